@@ -1,0 +1,1 @@
+#include "modulo1.h"

@@ -1,0 +1,42 @@
+#pragma once
+// A persistent pixel image for a plot area: one-pixel lines between user
+// points of (0,110)-(110,0), clipped to the area.
+
+#include <cstdint>
+#include <vector>
+
+#include "sweep.h"
+
+namespace caldrina {
+
+class Canvas {
+public:
+    static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kBlack = 0xFF000000u;
+    static constexpr std::uint32_t kRed = 0xFFFF0000u;
+
+    Canvas() = default;
+    Canvas(int width, int height);
+
+    void Clear(std::uint32_t argb = kWhite);
+    // A line in user coordinates; ends that are not finite draw nothing.
+    void DrawLine(const Segment& s);
+    void DrawLine(double x1, double y1, double x2, double y2, std::uint32_t argb);
+    void DrawAll(const std::vector<Segment>& segments);
+
+    [[nodiscard]] int Width() const noexcept { return width_; }
+    [[nodiscard]] int Height() const noexcept { return height_; }
+    [[nodiscard]] std::uint32_t Pixel(int x, int y) const;
+    [[nodiscard]] const std::uint32_t* Data() const noexcept { return pixels_.data(); }
+
+    // User point to continuous pixel position (0..width, 0..height).
+    [[nodiscard]] double PixelX(double x) const noexcept;
+    [[nodiscard]] double PixelY(double y) const noexcept;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace caldrina

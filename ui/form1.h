@@ -1,0 +1,86 @@
+#pragma once
+// The main window. A click on one of its nine buttons reads the fields it
+// needs, hands their texts to the model (model/commands.h: design,
+// verification, plot fields; the sweeps of model/sweep.h for the plots), and
+// writes the captions that come back; refusals are shown by ShowMessage.
+// The plot windows (PlotForm) are created hidden the first time a plot
+// command needs them.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "messagebox.h"
+#include "modulo1.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace caldrina {
+
+class PlotForm;
+class ShapeFrame;
+class SvgPicture;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(Modulo1& state, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The plot window of k decades (1..6), created hidden on first need.
+    PlotForm* PlotWindow(int k);
+    // The plot window of k decades if it exists now, else nullptr.
+    [[nodiscard]] PlotForm* ExistingPlotWindow(int k) const;
+
+    Modulo1& State() { return state_; }
+
+public slots:
+    void Command1Click();  // "Calcola"
+    void Command2Click();  // "Azzera"
+    void Command3Click();  // "Esci"
+    void Command4Click();  // "C suggerito"
+    void Command5Click();  // "Grafico modulo e fase", fixed ranges
+    void Command6Click();  // "Calcola modulo e fase di Vo/Vi"
+    void Command7Click();  // "Inserisci i risultati trovati nel progetto"
+    void Command8Click();  // "Grafico modulo e fase", chosen range
+    void Command9Click();  // "Valori esempio"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void ConnectButtons();
+
+    // Texts of the ten verification fields, read at the moment of the click.
+    struct CircuitFieldTexts;
+
+    Modulo1& state_;
+    MessageBoxSink sink_;
+    std::array<QPointer<PlotForm>, 6> plotForms_{};
+
+public:
+    // Controls, named as in the layout tables.
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
+                *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr,
+                *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr,
+                 *Option4 = nullptr, *Option5 = nullptr, *Option6 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    // Result labels.
+    QLabel *Label12 = nullptr, *Label13 = nullptr, *Label19 = nullptr, *Label22 = nullptr,
+           *Label28 = nullptr, *Label35 = nullptr, *Label44 = nullptr, *Label50 = nullptr;
+    SvgPicture* Image1 = nullptr;
+};
+
+}  // namespace caldrina

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "form1.h"
+#include "modulo1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Caldrina"));
+    caldrina::Modulo1 state;  // shared by every window for the whole run
+    caldrina::Form1 form1(state);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+#include "messagebox.h"
+
+#include <QMessageBox>
+
+namespace caldrina {
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Caldrina"), text, QMessageBox::Ok,
+                    parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void MessageBoxSink::ShowMessage(const std::string& text)
+{
+    caldrina::ShowMessage(parent_, QString::fromStdString(text));
+}
+
+}  // namespace caldrina

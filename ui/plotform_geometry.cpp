@@ -1,0 +1,1 @@
+#include "plotform_geometry.h"
