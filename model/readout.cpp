@@ -1,1 +1,76 @@
+// The cursor position read back on the plot's scale: frequency from the
+// logarithmic x axis, modulus or phase from the linear y axis.
+
 #include "readout.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "numbers.h"
+
+namespace caldrina {
+
+namespace {
+
+constexpr int kMaxDecades = 6;
+
+// Not-finite values stay off the screen: their text is empty.
+[[nodiscard]] std::string TextOf(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    return FormatValue(value, pattern::Fixed2, decimalSeparator);
+}
+
+}  // namespace
+
+Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plotMode,
+                      int lowerDecadeIndex, double moduloGMax, double faseGMax,
+                      std::string_view decimalSeparator)
+{
+    Readout r;
+    if (k < 1 || k > kMaxDecades) {
+        return r;
+    }
+    const double exponent = (xu * k) / 10000;
+    const double f0 = std::pow(10.0, exponent);
+    const double lowerOffset = static_cast<double>(std::int64_t{lowerDecadeIndex} - 1);
+    const double f1 = std::pow(10.0, exponent + lowerOffset);
+
+    if (option == ReadoutOption::Modulo) {
+        r.v = (yu * moduloGMax) / 10000;
+    } else {
+        r.v = (((yu - 5000) * 1.25) * faseGMax) / 5000;
+    }
+    r.f = plotMode == 1 ? f1 : f0;
+
+    r.frequencyText = TextOf(r.f, decimalSeparator);
+    r.valueText = TextOf(r.v, decimalSeparator);
+    if (r.frequencyText.empty() || r.valueText.empty()) {
+        return r;
+    }
+    std::string_view quantity = "fase Vo/Vi = ";
+    if (option == ReadoutOption::Modulo) {
+        // Form7 has always written its caption with a blank before the "=".
+        quantity = k == kMaxDecades ? "|Vo/Vi| = " : "|Vo/Vi|= ";
+    }
+    r.tooltip = "f= ";
+    r.tooltip += r.frequencyText;
+    r.tooltip += " ; ";
+    r.tooltip += quantity;
+    r.tooltip += r.valueText;
+    return r;
+}
+
+double ReadoutX(double px, double width) noexcept
+{
+    return (11000 * px) / width;
+}
+
+double ReadoutY(double py, double height) noexcept
+{
+    return (11000 * (height - py)) / height;
+}
+
+}  // namespace caldrina

@@ -1,1 +1,172 @@
+// The closed-loop response of the filter with a single-pole op-amp, evaluated
+// step by step through the shared complex slots, and the peak scan over
+// 1 Hz..1 MHz. Every formula keeps its written order of operations so that
+// results match the reference values digit for digit.
+//
+// Division by zero (Avo = 0, fc = 0, RA = 0, GainRe = 0) is left to IEEE
+// arithmetic: it yields inf or NaN, which the callers keep away from the
+// screen. Nothing here branches on it.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 #include "modulo1.h"
+
+namespace caldrina {
+
+namespace {
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kPi = 3.14159265358979;
+}  // namespace
+
+void Modulo1::ComplexDivide(const double& a, const double& b, const double& c,
+                            const double& d) noexcept
+{
+    // Read every operand before writing: a caller may pass the quotient itself.
+    const double den = std::pow(c, 2) + std::pow(d, 2);
+    const double re = (a * c + b * d) / den;
+    const double im = (b * c - a * d) / den;
+    QuotRe = re;
+    QuotIm = im;
+}
+
+void Modulo1::OpAmpGain(const double& f, const double& fc, const double& Avo) noexcept
+{
+    const double fv = f;
+    const double fcv = fc;
+    const double avo = Avo;
+    NumRe = fcv;
+    NumIm = 0;
+    DenRe = fcv / avo;
+    DenIm = fv;
+    ComplexDivide(NumRe, NumIm, DenRe, DenIm);
+    OpAmpRe = QuotRe;
+    OpAmpIm = QuotIm;
+}
+
+void Modulo1::PassiveDenominator(const double& f, const double& C1, const double& C2,
+                                 const double& R1, const double& R2) noexcept
+{
+    const double w = f * kTwoPi;
+    const double re = 1 - ((((std::pow(w, 2) * C1) * C2) * R1) * R2);
+    const double im = w * ((C1 * R1 + C2 * R1) + C2 * R2);
+    PassiveRe = re;
+    PassiveIm = im;
+}
+
+void Modulo1::PassiveReciprocal(const double& f, const double& C1, const double& C2,
+                                const double& R1, const double& R2) noexcept
+{
+    PassiveDenominator(f, C1, C2, R1, R2);
+    NumRe = 1;
+    NumIm = 0;
+    DenRe = PassiveRe;
+    DenIm = PassiveIm;
+    ComplexDivide(NumRe, NumIm, DenRe, DenIm);
+    InvPassiveRe = QuotRe;
+    InvPassiveIm = QuotIm;
+}
+
+// D0 is the one the last PassiveDenominator left behind; C2 and R2 are in the
+// signature only so that callers pass the same five values to both.
+void Modulo1::FeedbackTerm(const double& f, const double& C1, const double& /*C2*/,
+                           const double& R1, const double& /*R2*/) noexcept
+{
+    const double num = ((f * kTwoPi) * C1) * R1;
+    NumRe = 0;
+    NumIm = num;
+    DenRe = PassiveRe;
+    DenIm = PassiveIm;
+    ComplexDivide(NumRe, NumIm, DenRe, DenIm);
+    FeedbackRe = QuotRe;
+    FeedbackIm = QuotIm;
+}
+
+void Modulo1::ResponseAt(const double& f, const double& Avo, const double& fc, const double& C1,
+                         const double& C2, const double& R1, const double& R2, const double& RA,
+                         const double& RB) noexcept
+{
+    PassiveReciprocal(f, C1, C2, R1, R2);
+    OpAmpGain(f, fc, Avo);
+
+    NumRe = 1;
+    NumIm = 0;
+    DenRe = OpAmpRe;
+    DenIm = OpAmpIm;
+    ComplexDivide(NumRe, NumIm, DenRe, DenIm);
+    InvOpAmpRe = QuotRe;
+    InvOpAmpIm = QuotIm;
+
+    FeedbackTerm(f, C1, C2, R1, R2);
+
+    const double invK = 1 / (1 + RB / RA);
+    NumRe = InvPassiveRe;
+    NumIm = InvPassiveIm;
+    DenRe = (invK + InvOpAmpRe) - FeedbackRe;
+    DenIm = InvOpAmpIm - FeedbackIm;
+    ComplexDivide(NumRe, NumIm, DenRe, DenIm);
+    GainRe = QuotRe;
+    GainIm = QuotIm;
+
+    ModuloG = std::sqrt(std::pow(GainRe, 2) + std::pow(GainIm, 2));
+    // One-argument arctangent on purpose: the phase stays within (-90, +90),
+    // which the peak scan and the symmetric phase scale rely on.
+    FaseG = std::atan(GainIm / GainRe) * 180 / kPi;
+}
+
+void Modulo1::ScanPeaks() noexcept
+{
+    if (N < 1) {
+        return;
+    }
+    const std::int32_t n = N;
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+
+    // Get both arrays before touching any state, so a failed allocation
+    // leaves the previous scan in place.
+    if (ModuloSamples.capacity() < count || FaseSamples.capacity() < count) {
+        try {
+            std::vector<double> moduli;
+            std::vector<double> phases;
+            moduli.reserve(count);
+            phases.reserve(count);
+            ModuloSamples.swap(moduli);
+            FaseSamples.swap(phases);
+        } catch (const std::bad_alloc&) {
+            return;
+        } catch (const std::length_error&) {
+            return;
+        }
+    }
+    // Within capacity: neither call allocates, so neither can throw.
+    ModuloSamples.resize(count);
+    FaseSamples.resize(count);
+
+    const double steps = static_cast<double>(n);
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const std::int64_t sixI = 6 * static_cast<std::int64_t>(i);
+        f = std::pow(10.0, static_cast<double>(sixI) / steps);
+        ResponseAt(f, Avo, fc, C1, C2, R1, R2, RA, RB);
+        ModuloSamples[static_cast<std::size_t>(i)] = ModuloG;
+        FaseSamples[static_cast<std::size_t>(i)] = FaseG;
+    }
+
+    ModuloGMax = ModuloSamples[0];
+    for (const double v : ModuloSamples) {
+        if (v >= ModuloGMax) {
+            ModuloGMax = v;
+        }
+    }
+    FaseGMax = FaseSamples[0];
+    for (const double v : FaseSamples) {
+        if (v >= FaseGMax) {
+            FaseGMax = v;
+        }
+    }
+}
+
+}  // namespace caldrina

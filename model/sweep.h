@@ -38,11 +38,23 @@ struct SweepDrawing {
 // lowerDecadeIndex 0 means the fixed ranges (from 1 Hz).
 [[nodiscard]] std::vector<double> SampleFrequencies(int k, std::int32_t N, int lowerDecadeIndex);
 
+// The two curves of a sweep from its samples (indices 0..N+1 used): for
+// i = 0..N the modulus segment, then the phase segment. A maximum that is 0
+// or not finite cannot scale its curve, which is then drawn flat on its zero
+// line (y = 0 for the modulus, y = 50 for the phase); a segment with an end
+// that is not finite is left out. Empty when N < 1 or a sample is missing.
+[[nodiscard]] std::vector<Segment> CurveSegments(const std::vector<double>& moduloSamples,
+                                                 const std::vector<double>& faseSamples,
+                                                 std::int32_t N, double moduloGMax,
+                                                 double faseGMax);
+
 // The sweeps: they sample into PlotModuloSamples / PlotFaseSamples (using the
 // shared f as running frequency), run ScanPeaks, and return what to draw.
 // Fixed: k from PlotWindowIndex. Range: k = Upper - Lower, stored in PlotWindowIndex.
-// Requires N >= 1 and k in 1..6 (the commands guarantee both); otherwise
-// returns an empty drawing.
+// Requires N >= 1 and k in 1..6 (the commands guarantee both; for the range,
+// 1 <= Lower < Upper <= 7); otherwise, or when the arrays cannot be had,
+// returns an empty drawing and changes nothing. The scale records a maximum
+// that could not scale its curve as 0 (see CurveSegments).
 [[nodiscard]] SweepDrawing PlotSweepFixed(Modulo1& m);
 [[nodiscard]] SweepDrawing PlotSweepRange(Modulo1& m);
 
