@@ -1,7 +1,8 @@
 // The closed-loop response of the filter with a single-pole op-amp, evaluated
 // step by step through the shared complex slots, and the peak scan over
 // 1 Hz..1 MHz. Every formula keeps its written order of operations so that
-// results match the reference values digit for digit.
+// results agree digit for digit; the scan repeats the same operations on
+// locals for speed, and its test holds it to the bit against ResponseAt.
 //
 // Division by zero (Avo = 0, fc = 0, RA = 0, GainRe = 0) is left to IEEE
 // arithmetic: it yields inf or NaN, which the callers keep away from the
@@ -21,6 +22,48 @@ namespace caldrina {
 namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
+
+// What stays the same for every sample of a scan, computed once with the
+// very operations the step form repeats per sample.
+struct ScanCircuit {
+    double C1, C2, R1, R2, fc;
+    double pole;      // fc / Avo
+    double timeSum;   // (C1*R1 + C2*R1) + C2*R2
+    double inverseK;  // 1 / (1 + RB/RA)
+};
+
+struct Quotient {
+    double re, im;
+};
+
+[[nodiscard]] inline Quotient Divide(double a, double b, double c, double d) noexcept
+{
+    const double den = std::pow(c, 2) + std::pow(d, 2);
+    return {(a * c + b * d) / den, (b * c - a * d) / den};
+}
+
+struct Sample {
+    double modulo, fase;
+};
+
+// The steps of ResponseAt on local doubles: the same operations in the same
+// order, so every bit agrees, without the round trips through the shared slots.
+[[nodiscard]] inline Sample ResponseSample(double f, const ScanCircuit& c) noexcept
+{
+    const double w = f * kTwoPi;
+    const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
+    const double passiveIm = w * c.timeSum;
+    const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
+    const Quotient opAmp = Divide(c.fc, 0, c.pole, f);
+    const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
+    const Quotient feedback = Divide(0, ((f * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
+    const Quotient gain = Divide(invPassive.re, invPassive.im,
+                                 (c.inverseK + invOpAmp.re) - feedback.re,
+                                 invOpAmp.im - feedback.im);
+    return {std::sqrt(std::pow(gain.re, 2) + std::pow(gain.im, 2)),
+            std::atan(gain.im / gain.re) * 180 / kPi};
+}
+
 }  // namespace
 
 void Modulo1::ComplexDivide(const double& a, const double& b, const double& c,
@@ -146,14 +189,31 @@ void Modulo1::ScanPeaks() noexcept
     ModuloSamples.resize(count);
     FaseSamples.resize(count);
 
+    // The samples before the last run on locals; the last one goes through
+    // ResponseAt, so f and every shared slot end as the step form leaves them.
+    // ResponseAt writes none of the circuit values, so they are read once.
+    const ScanCircuit circuit{C1,
+                              C2,
+                              R1,
+                              R2,
+                              fc,
+                              fc / Avo,
+                              (C1 * R1 + C2 * R1) + C2 * R2,
+                              1 / (1 + RB / RA)};
+    double* const moduli = ModuloSamples.data();
+    double* const phases = FaseSamples.data();
+    // A 64-bit counter: with N at the 32-bit maximum, i must still step past N.
     const double steps = static_cast<double>(n);
-    for (std::int32_t i = 0; i <= n; ++i) {
-        const std::int64_t sixI = 6 * static_cast<std::int64_t>(i);
-        f = std::pow(10.0, static_cast<double>(sixI) / steps);
-        ResponseAt(f, Avo, fc, C1, C2, R1, R2, RA, RB);
-        ModuloSamples[static_cast<std::size_t>(i)] = ModuloG;
-        FaseSamples[static_cast<std::size_t>(i)] = FaseG;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const double fi = std::pow(10.0, static_cast<double>(6 * i) / steps);
+        const Sample s = ResponseSample(fi, circuit);
+        moduli[i] = s.modulo;
+        phases[i] = s.fase;
     }
+    f = std::pow(10.0, static_cast<double>(6 * std::int64_t{n}) / steps);
+    ResponseAt(f, Avo, fc, C1, C2, R1, R2, RA, RB);
+    moduli[n] = ModuloG;
+    phases[n] = FaseG;
 
     ModuloGMax = ModuloSamples[0];
     for (const double v : ModuloSamples) {
