@@ -1,15 +1,21 @@
 #pragma once
 #include <QFont>
+#include <QString>
 
 namespace caldrina {
 
-// "MS Sans Serif" where the machine has it, otherwise a sans-serif with
-// Arial-like metrics, at the given point size.
+// "MS Sans Serif" where the machine has it, otherwise Liberation Sans (the
+// same metrics as Arial), at the given point size. The size is fixed in
+// pixels as at 96 dpi, because the window geometry is fixed in pixels too.
 [[nodiscard]] QFont SansFont(double pointSize, bool bold);
 
 // The default font of the windows: 8.25 pt regular.
 [[nodiscard]] inline QFont DefaultFont() { return SansFont(8.25, false); }
 // Captions, fields and buttons: 8.25 pt bold.
 [[nodiscard]] inline QFont BoldFont() { return SansFont(8.25, true); }
+
+// The font narrowed, where needed, so that the one-line text fits the width
+// in pixels: the substitute font runs a little wider than the original one.
+[[nodiscard]] QFont FittedFont(const QFont& font, const QString& text, int width);
 
 }  // namespace caldrina

@@ -13,6 +13,7 @@
 #include "messagebox.h"
 #include "modulo1.h"
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QRadioButton;
 
 namespace caldrina {
 
+struct CircuitTexts;
 class PlotForm;
 class ShapeFrame;
 class SvgPicture;
@@ -57,13 +59,17 @@ private:
     void BuildControls();
     void SetTabOrder();
     void ConnectButtons();
+    // Hides every window and leaves the event loop: the end of the program.
+    void EndProgram();
 
     // Texts of the ten verification fields, read at the moment of the click.
     struct CircuitFieldTexts;
+    [[nodiscard]] CircuitTexts ReadCircuitFields() const;
 
     Modulo1& state_;
     MessageBoxSink sink_;
     std::array<QPointer<PlotForm>, 6> plotForms_{};
+    QButtonGroup* options_ = nullptr;  // Option1..Option6, one exclusive group
 
 public:
     // Controls, named as in the layout tables.

@@ -1,1 +1,106 @@
 #pragma once
+// The layout of the main window as tables in twips: every control with its
+// name, text, place, size, font and look. Form1 builds itself from these
+// tables; twips.h turns them into pixels.
+
+#include <span>
+
+#include "twips.h"
+
+namespace caldrina::form1 {
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline constexpr Rgb kBackground{128, 255, 255};  // light cyan
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kContactBackground{255, 192, 128};  // light orange
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kMagenta{255, 0, 255};
+inline constexpr Rgb kGreen{0, 128, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
+// The client area, placed on the screen.
+inline constexpr TwipsRect kClientArea{1410, 1740, 11010, 9600};
+
+inline constexpr int kTextBoxWidth = 1455;
+inline constexpr int kTextBoxHeight = 285;
+inline constexpr int kResultWidth = 1455;
+inline constexpr int kResultHeight = 270;
+
+struct FontSpec {
+    double points;
+    bool bold;
+};
+inline constexpr FontSpec kDefaultFont{8.25, false};
+inline constexpr FontSpec kBoldFont{8.25, true};
+inline constexpr FontSpec kBold975{9.75, true};
+inline constexpr FontSpec kRegular975{9.75, false};
+inline constexpr FontSpec kBold12{12, true};
+
+enum class Align { Left, Centre, Right };
+
+enum class Look {
+    Caption,  // opaque, window background, no border
+    Result,   // white, single border, right-aligned, empty at start
+    Contact,  // light orange, single border
+};
+
+struct LabelSpec {
+    const char* name;
+    const char* text;  // UTF-8, shown as it stands
+    TwipsRect rect;
+    FontSpec font = kBoldFont;
+    Align align = Align::Left;
+    Look look = Look::Caption;
+    bool wraps = false;
+    const char* description = nullptr;  // what a result label shows, for assistive tools
+};
+
+struct TextBoxSpec {
+    const char* name;
+    int left, top;
+    const char* text;     // at start-up
+    const char* caption;  // name of the label that captions it
+};
+
+struct ButtonSpec {
+    const char* name;
+    const char* text;
+    TwipsRect rect;
+    bool wraps = false;
+};
+
+struct OptionSpec {
+    const char* name;
+    const char* text;
+    TwipsRect rect;
+};
+
+struct ComboSpec {
+    const char* name;
+    TwipsRect rect;
+    std::span<const char* const> items;
+};
+
+struct ShapeSpec {
+    const char* name;
+    Rgb colour;
+    TwipsRect rect;
+};
+
+inline constexpr TwipsRect kImage1{105, 1980, 5100, 3435};
+
+[[nodiscard]] std::span<const LabelSpec> Labels();
+[[nodiscard]] std::span<const TextBoxSpec> TextBoxes();
+[[nodiscard]] std::span<const ButtonSpec> Buttons();
+[[nodiscard]] std::span<const OptionSpec> Options();
+[[nodiscard]] std::span<const ComboSpec> Combos();
+[[nodiscard]] std::span<const ShapeSpec> Shapes();
+
+// The controls that take the focus, in tab order.
+[[nodiscard]] std::span<const char* const> TabOrder();
+
+}  // namespace caldrina::form1

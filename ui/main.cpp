@@ -2,11 +2,13 @@
 
 #include "form1.h"
 #include "modulo1.h"
+#include "widgets.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caldrina"));
+    QApplication::setWindowIcon(caldrina::CaldrinaIcon());
     caldrina::Modulo1 state;  // shared by every window for the whole run
     caldrina::Form1 form1(state);
     form1.show();

@@ -8,6 +8,7 @@ void ShowMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Caldrina"), text, QMessageBox::Ok,
                     parent);
+    box.setTextFormat(Qt::PlainText);  // a message is never markup
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
