@@ -1,1 +1,127 @@
 #include "picturebox.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace caldrina {
+
+PictureBox::PictureBox(const QColor& background, Border border, QWidget* parent)
+    : QFrame(parent), background_(background)
+{
+    if (border == Border::Single) {
+        // The classic sunken border, two pixels deep.
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background_);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);  // moves are reported without a pressed button
+}
+
+void PictureBox::SetScale(double left, double top, double right, double bottom)
+{
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+QPointF PictureBox::ToUser(QPointF inner) const
+{
+    const QSize size = InnerSize();
+    if (size.isEmpty())
+        return {left_, top_};
+    return {left_ + (right_ - left_) * inner.x() / size.width(),
+            top_ + (bottom_ - top_) * inner.y() / size.height()};
+}
+
+void PictureBox::PlaceChild(QWidget* child, double left, double top) const
+{
+    const QSize size = InnerSize();
+    const double spanX = right_ - left_;
+    const double spanY = bottom_ - top_;
+    if (child == nullptr || spanX == 0 || spanY == 0)
+        return;
+    const double px = (left - left_) / spanX * size.width();
+    const double py = (top - top_) / spanY * size.height();
+    // Far-off places (not finite or beyond any screen) leave the child where it is.
+    constexpr double kFar = 1e6;
+    if (!(std::fabs(px) < kFar) || !(std::fabs(py) < kFar))
+        return;
+    const QPoint origin = contentsRect().topLeft();
+    child->move(origin.x() + static_cast<int>(std::lround(px)),
+                origin.y() + static_cast<int>(std::lround(py)));
+}
+
+void PictureBox::EnsureCanvas()
+{
+    // The geometry is known before the first resize event, which Qt only
+    // sends when the box is first shown.
+    const QSize size = InnerSize();
+    if (size.width() == canvas_.Width() && size.height() == canvas_.Height())
+        return;
+    canvas_ = Canvas(size.width(), size.height());
+    canvas_.Clear(background_.rgba());
+    hasPicture_ = false;
+}
+
+void PictureBox::DrawLines(const std::vector<Segment>& lines)
+{
+    EnsureCanvas();
+    canvas_.DrawAll(lines);
+    hasPicture_ = true;
+    update(contentsRect());
+}
+
+void PictureBox::TakePicture(const PictureBox& source)
+{
+    EnsureCanvas();
+    const Canvas& other = source.Image();
+    if (source.HasPicture() && other.Width() == canvas_.Width() &&
+        other.Height() == canvas_.Height()) {
+        canvas_ = other;
+        hasPicture_ = true;
+    } else {
+        canvas_.Clear(background_.rgba());
+        hasPicture_ = false;
+    }
+    update(contentsRect());
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (canvas_.Width() == 0 || canvas_.Height() == 0)
+        return;
+    // One image pixel per device-independent pixel; at higher device-pixel
+    // ratios it is enlarged without smoothing, so lines stay crisp and one
+    // logical pixel wide.
+    const QImage image(reinterpret_cast<const uchar*>(canvas_.Data()), canvas_.Width(),
+                       canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(contentsRect().topLeft(), image);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    EnsureCanvas();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMoved(event->position() - QPointF(contentsRect().topLeft()));
+    QFrame::mouseMoveEvent(event);
+}
+
+}  // namespace caldrina

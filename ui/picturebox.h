@@ -1,1 +1,67 @@
 #pragma once
+// A picture area: a user coordinate system set by its corners, children
+// placed by user coordinates, an optional persistent image drawn as
+// one-pixel lines, and the cursor position reported on every move.
+
+#include <QColor>
+#include <QFrame>
+#include <QPointF>
+#include <QSize>
+#include <vector>
+
+#include "raster.h"
+#include "sweep.h"
+
+namespace caldrina {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class Border { None, Single };
+
+    PictureBox(const QColor& background, Border border, QWidget* parent = nullptr);
+
+    // The user coordinates of the top-left and bottom-right corners of the
+    // inner area.
+    void SetScale(double left, double top, double right, double bottom);
+    [[nodiscard]] double ScaleLeft() const noexcept { return left_; }
+    [[nodiscard]] double ScaleTop() const noexcept { return top_; }
+    [[nodiscard]] double ScaleRight() const noexcept { return right_; }
+    [[nodiscard]] double ScaleBottom() const noexcept { return bottom_; }
+
+    // The inner area (inside the border), in device-independent pixels.
+    [[nodiscard]] QSize InnerSize() const { return contentsRect().size(); }
+    // A point of the inner area (pixels from its top-left) in user coordinates.
+    [[nodiscard]] QPointF ToUser(QPointF inner) const;
+    // Puts a child's top-left corner at the user point (left, top).
+    void PlaceChild(QWidget* child, double left, double top) const;
+
+    // Persistent image: what is drawn stays until the picture is replaced.
+    // Lines are in the plot system (0,110)-(110,0) of the inner area.
+    void DrawLines(const std::vector<Segment>& lines);
+    [[nodiscard]] const Canvas& Image() const noexcept { return canvas_; }
+    // The picture a box holds: empty for a box that was never drawn on.
+    [[nodiscard]] bool HasPicture() const noexcept { return hasPicture_; }
+    // Takes over the other box's picture; an empty one leaves the area blank.
+    void TakePicture(const PictureBox& source);
+
+signals:
+    // The cursor moved over the area: its place in pixels of the inner area.
+    void MouseMoved(QPointF inner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void EnsureCanvas();
+
+    QColor background_;
+    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    Canvas canvas_;
+    bool hasPicture_ = false;
+};
+
+}  // namespace caldrina
