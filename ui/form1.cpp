@@ -172,7 +172,7 @@ void Form1::BuildControls()
     options_->setExclusive(true);
     QRadioButton** const options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
     for (const form1::OptionSpec& spec : form1::Options()) {
-        auto* option = new QRadioButton(Utf8(spec.text), this);
+        auto* option = new TabStopRadioButton(Utf8(spec.text), this);
         const QString name = Utf8(spec.name);
         option->setObjectName(name);
         option->setGeometry(ToPixels(spec.rect));

@@ -1,8 +1,10 @@
 #include "widgets.h"
 
+#include <QButtonGroup>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -138,6 +140,20 @@ QSize WrapButton::sizeHint() const
 
 QSize WrapButton::minimumSizeHint() const { return sizeHint(); }
 
+void WrapButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && !autoDefault()) {
+        // One click per press: a held key does not repeat the command.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void WrapButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -162,6 +178,33 @@ void WrapButton::paintEvent(QPaintEvent*)
         focus.rect = rect().adjusted(2, 2, -2, -2);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+// --- TabStopRadioButton ------------------------------------------------------
+
+TabStopRadioButton::TabStopRadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent)
+{
+}
+
+void TabStopRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    KeepTabStops();
+}
+
+void TabStopRadioButton::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    KeepTabStops();
+}
+
+void TabStopRadioButton::KeepTabStops()
+{
+    if (group() == nullptr)
+        return;
+    for (QAbstractButton* button : group()->buttons())
+        button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button->focusPolicy() | Qt::TabFocus));
 }
 
 // --- SvgPicture --------------------------------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
 // Small controls that Qt lacks and every window of the program uses: the
 // program icon, rectangle frames, fixed lines, a push button whose caption
-// wraps, and a static SVG picture.
+// wraps, an option button that Tab always reaches, and a static SVG picture.
 
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -77,9 +78,29 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the focused button, as Space does; Qt leaves Enter to
+    // the default button of a dialog, and the main window is no dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool wraps_;
+};
+
+// An option button that stays a tab stop of its own. Qt makes an exclusive
+// group a single tab stop (arrows move inside it), so Tab alone would never
+// reach the other buttons of the group; here every button is reached by Tab
+// and selected with Space.
+class TabStopRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TabStopRadioButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void checkStateSet() override;
+
+private:
+    void KeepTabStops();
 };
 
 // A static picture: an SVG resource drawn at its natural size, centred inside
