@@ -74,7 +74,7 @@ QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
 // --- WrapRadioButton ----------------------------------------------------------
 
 WrapRadioButton::WrapRadioButton(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent)
+    : TabStopRadioButton(text, parent)
 {
 }
 
@@ -165,6 +165,9 @@ void PlotForm::BuildControls()
     Label23 = MakeLabel(this, "Label23", QStringLiteral("[Hz]"), g.label23, bold);
     Label24 = MakeLabel(this, "Label24", QStringLiteral("|Vo/Vi|"), g.label24, bold);
     Label19 = MakeValueBox(this, "Label19", g.label19, Qt::black);
+    // A screen reader reads the value as the name and the quantity from here.
+    Label18->setAccessibleDescription(QStringLiteral("f [Hz]"));
+    Label19->setAccessibleDescription(QStringLiteral("|Vo/Vi|"));
 
     auto* option2 = new WrapRadioButton(QStringLiteral("Valori della Fase"), this);
     option2->setObjectName(QStringLiteral("Option2"));
@@ -179,6 +182,8 @@ void PlotForm::BuildControls()
     Label27 = MakeLabel(this, "Label27", QString(QChar(0x03A6)), g.label27, bold,
                         Qt::AlignHCenter | Qt::AlignTop);
     Label21 = MakeValueBox(this, "Label21", g.label21, kRed);
+    Label20->setAccessibleDescription(QStringLiteral("f [Hz]"));
+    Label21->setAccessibleDescription(QStringLiteral("fase di Vo/Vi [°]"));
     Label28 = MakeLabel(this, "Label28", QStringLiteral("[°]"), g.label28, bold,
                         Qt::AlignHCenter | Qt::AlignTop);
 
@@ -195,7 +200,8 @@ void PlotForm::BuildControls()
     Label16 = MakeLabel(this, "Label16", QString::fromUtf8(g.label16Text), g.label16,
                         DefaultFont());
 
-    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    // A button that Enter presses too, as on the main window.
+    Command1 = new WrapButton(QStringLiteral("Chiudi"), false, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(SansFont(9.75, true));
     Command1->setGeometry(ToPixels(g.command1));

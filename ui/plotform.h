@@ -13,6 +13,7 @@
 
 #include "axislabels.h"
 #include "sweep.h"
+#include "widgets.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +24,7 @@ class FixedLine;
 class PictureBox;
 
 // An option button whose caption wraps inside its width.
-class WrapRadioButton : public QRadioButton {
+class WrapRadioButton : public TabStopRadioButton {
     Q_OBJECT
 public:
     explicit WrapRadioButton(const QString& text, QWidget* parent = nullptr);

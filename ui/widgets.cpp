@@ -201,9 +201,19 @@ void TabStopRadioButton::checkStateSet()
 
 void TabStopRadioButton::KeepTabStops()
 {
-    if (group() == nullptr)
-        return;
-    for (QAbstractButton* button : group()->buttons())
+    // The buttons Qt treats as one group: the button group, or else the
+    // auto-exclusive siblings.
+    QList<QAbstractButton*> buttons;
+    if (group() != nullptr) {
+        buttons = group()->buttons();
+    } else if (autoExclusive() && parentWidget() != nullptr) {
+        for (QAbstractButton* sibling :
+             parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->autoExclusive() && sibling->isCheckable())
+                buttons.append(sibling);
+        }
+    }
+    for (QAbstractButton* button : buttons)
         button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button->focusPolicy() | Qt::TabFocus));
 }
 

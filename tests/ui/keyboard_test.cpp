@@ -234,6 +234,36 @@ private slots:
         QVERIFY(f.ExistingPlotWindow(2) != nullptr && f.ExistingPlotWindow(2)->isVisible());
     }
 
+    // A plot window: both option buttons reached with Tab, the readout boxes
+    // name their quantity, and "Chiudi" takes Enter.
+    void aPlotWindowWorksFromTheKeyboard()
+    {
+        Form1& f = form();
+        f.Command1Click();
+        f.Command7Click();
+        f.Option1->setChecked(true);
+        QCOMPARE(AnswerMessages([&] { f.Command5Click(); }), QStringList{});
+        caldrina::PlotForm* plot = f.ExistingPlotWindow(1);
+        QVERIFY(plot != nullptr && plot->isVisible());
+        plot->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plot));
+
+        for (QRadioButton* option : {plot->Option2, plot->Option1, plot->Option2}) {
+            QVERIFY2(TabTo(option), qPrintable(option->objectName()));
+            Press(Qt::Key_Space);
+            QVERIFY(option->isChecked());
+        }
+        QCOMPARE(Description(plot->Label18), QStringLiteral("f [Hz]"));
+        QCOMPARE(Description(plot->Label19), QStringLiteral("|Vo/Vi|"));
+        QCOMPARE(Description(plot->Label20), QStringLiteral("f [Hz]"));
+        QCOMPARE(Description(plot->Label21), QStringLiteral("fase di Vo/Vi [°]"));
+
+        QVERIFY(TabTo(plot->Command1));
+        Press(Qt::Key_Return);
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(f.ExistingPlotWindow(1), plot);  // hidden, not destroyed
+    }
+
     void aMessageBoxTakesEnter()
     {
         // C1 is empty at start-up: the verification stops at it.
