@@ -1,7 +1,9 @@
 // The README's pictures, taken from the real windows: the main window after
 // the example design has been computed, copied and verified, and the
-// six-decade plot of that circuit with the cursor readout showing.
+// six-decade plot of that circuit with the cursor readout showing, and a
+// chosen range of two decades.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -51,6 +53,18 @@ int main(int argc, char* argv[])
         QTest::qWait(100);
         plotSaved = plot->grab().save(out.filePath(QStringLiteral("plot-window.png")));
     }
+    // A chosen range of two decades, 100 Hz - 10 kHz, drawn in Form3.
+    form1.Combo1->setCurrentIndex(form1.Combo1->findText(QStringLiteral("100 Hz")));
+    form1.Combo2->setCurrentIndex(form1.Combo2->findText(QStringLiteral("10 kHz")));
+    form1.Command8Click();
+    QTest::qWait(100);
+    bool rangeSaved = false;
+    if (caldrina::PlotForm* plot = form1.ExistingPlotWindow(2)) {
+        QTest::qWaitForWindowExposed(plot);
+        rangeSaved = plot->grab().save(out.filePath(QStringLiteral("plot-range.png")));
+    }
+    plotSaved = plotSaved && rangeSaved;
+
     QTextStream(stdout) << "main window: " << (mainSaved ? "saved" : "FAILED")
                         << ", plot window: " << (plotSaved ? "saved" : "FAILED") << '\n';
     return mainSaved && plotSaved ? 0 : 1;
