@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QVariant>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,10 +41,21 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
+// The font a result label was laid out with; each caption is fitted from it.
+constexpr const char* kBaseFont = "caldrinaBaseFont";
+
 void SetCaption(QLabel* label, const std::optional<std::string>& caption)
 {
-    if (caption)
-        label->setText(QString::fromStdString(*caption));
+    if (!caption)
+        return;
+    const QString text = QString::fromStdString(*caption);
+    label->setText(text);
+    // Long results (a least gain of -140.00 dB in its narrow box) are
+    // narrowed to fit rather than clipped.
+    const QVariant base = label->property(kBaseFont);
+    if (base.isValid())
+        label->setFont(FittedFont(base.value<QFont>(), text,
+                                  label->contentsRect().width() - std::max(0, label->indent())));
 }
 
 }  // namespace
@@ -123,6 +135,8 @@ void Form1::BuildControls()
                                 (spec.look == form1::Look::Caption ? Qt::AlignTop : Qt::AlignVCenter));
             label->setFont(FittedFont(FontOf(spec.font), text, label->contentsRect().width()));
         }
+        if (spec.look == form1::Look::Result)
+            label->setProperty(kBaseFont, FontOf(spec.font));
         if (spec.description != nullptr)
             label->setAccessibleDescription(Utf8(spec.description));
         labels.insert(label->objectName(), label);

@@ -450,6 +450,19 @@ private slots:
         QCOMPARE(form().Label22->text(), QStringLiteral("900.00E-01"));
     }
 
+    // z just below the square root of 2 puts the least gain far below 0 dB:
+    // the caption is narrowed to its small box, not clipped.
+    void aLongLeastGainFitsItsBox()
+    {
+        Type(form().Text1, QStringLiteral("1.41421356"));
+        QCOMPARE(ClickAnswering(form().Command1), QStringList());
+        QLabel* least = form().Label12;
+        QCOMPARE(least->text(), Loc("-163.46"));
+        const int room = least->contentsRect().width() - std::max(0, least->indent());
+        QVERIFY2(least->fontMetrics().horizontalAdvance(least->text()) <= room,
+                 qPrintable(least->text()));
+    }
+
     void designRefusesAnOverflowingField()
     {
         Type(form().Text1, QStringLiteral("1e999"));
