@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kMaxDecades = 6;
 
-// Not-finite values stay off the screen: their text is empty.
-[[nodiscard]] std::string TextOf(double value, std::string_view decimalSeparator)
-{
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    return FormatValue(value, pattern::Fixed2, decimalSeparator);
-}
-
 }  // namespace
 
 Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plotMode,
@@ -45,8 +36,9 @@ Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plo
     }
     r.f = plotMode == 1 ? f1 : f0;
 
-    r.frequencyText = TextOf(r.f, decimalSeparator);
-    r.valueText = TextOf(r.v, decimalSeparator);
+    // A value that is not finite gets the empty text and stays off the screen.
+    r.frequencyText = FormatValue(r.f, pattern::Fixed2, decimalSeparator);
+    r.valueText = FormatValue(r.v, pattern::Fixed2, decimalSeparator);
     if (r.frequencyText.empty() || r.valueText.empty()) {
         return r;
     }

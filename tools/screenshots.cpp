@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
     caldrina::Modulo1 state;
     caldrina::Form1 form1(state);
     form1.show();
-    QTest::qWaitForWindowExposed(&form1);
+    if (!QTest::qWaitForWindowExposed(&form1))
+        return 1;
 
     form1.Command1Click();  // design from the example values
     form1.Command7Click();  // copy it into the verification fields
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     bool plotSaved = false;
     if (caldrina::PlotForm* plot = form1.ExistingPlotWindow(6)) {
         plot->raise();
-        QTest::qWaitForWindowExposed(plot);
+        (void)QTest::qWaitForWindowExposed(plot);  // grab() renders it either way
         // Park the cursor over the pass band so the readout has values.
         QWidget* area = plot->findChild<QWidget*>(QStringLiteral("Picture1"));
         if (area != nullptr) {
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     QTest::qWait(100);
     bool rangeSaved = false;
     if (caldrina::PlotForm* plot = form1.ExistingPlotWindow(2)) {
-        QTest::qWaitForWindowExposed(plot);
+        (void)QTest::qWaitForWindowExposed(plot);
         rangeSaved = plot->grab().save(out.filePath(QStringLiteral("plot-range.png")));
     }
     plotSaved = plotSaved && rangeSaved;

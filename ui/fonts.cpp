@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace caldrina {
@@ -42,6 +44,13 @@ QFont FittedFont(const QFont& font, const QString& text, int width)
             return fitted;
     }
     return fitted;
+}
+
+void SetFittedText(QLabel* label, const QString& text, const QFont& font)
+{
+    label->setText(text);
+    const int room = label->contentsRect().width() - std::max(0, label->indent());
+    label->setFont(FittedFont(font, text, room));
 }
 
 }  // namespace caldrina

@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
+
 namespace caldrina {
 
 // "MS Sans Serif" where the machine has it, otherwise Liberation Sans (the
@@ -17,5 +19,9 @@ namespace caldrina {
 // The font narrowed, where needed, so that the one-line text fits the width
 // in pixels: the substitute font runs a little wider than the original one.
 [[nodiscard]] QFont FittedFont(const QFont& font, const QString& text, int width);
+
+// Sets a label's one-line text in the font fitted, from the given one, to
+// the room the label gives its text (inside the frame, less the indent).
+void SetFittedText(QLabel* label, const QString& text, const QFont& font);
 
 }  // namespace caldrina

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include <QApplication>
-#include <QVariant>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,14 +47,10 @@ void SetCaption(QLabel* label, const std::optional<std::string>& caption)
 {
     if (!caption)
         return;
-    const QString text = QString::fromStdString(*caption);
-    label->setText(text);
-    // Long results (a least gain of -140.00 dB in its narrow box) are
+    // Long results (a least gain of -163.46 dB in its narrow box) are
     // narrowed to fit rather than clipped.
-    const QVariant base = label->property(kBaseFont);
-    if (base.isValid())
-        label->setFont(FittedFont(base.value<QFont>(), text,
-                                  label->contentsRect().width() - std::max(0, label->indent())));
+    SetFittedText(label, QString::fromStdString(*caption),
+                  label->property(kBaseFont).value<QFont>());
 }
 
 }  // namespace

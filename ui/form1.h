@@ -62,8 +62,8 @@ private:
     // Hides every window and leaves the event loop: the end of the program.
     void EndProgram();
 
-    // Texts of the ten verification fields, read at the moment of the click.
-    struct CircuitFieldTexts;
+    // Texts of the ten verification fields, read at the moment of the click
+    // (the plot commands leave f aside).
     [[nodiscard]] CircuitTexts ReadCircuitFields() const;
 
     Modulo1& state_;

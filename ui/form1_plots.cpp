@@ -1,6 +1,5 @@
 // The two plot commands of the main window and the plot windows they use.
 #include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "axislabels.h"
@@ -15,11 +14,6 @@ namespace caldrina {
 namespace {
 
 constexpr int kWindows = 6;
-
-std::string TextOf(const QLineEdit* edit)
-{
-    return edit != nullptr ? edit->text().toStdString() : std::string();
-}
 
 std::string TextOf(const QComboBox* combo)
 {
@@ -52,26 +46,6 @@ PlotForm* Form1::ExistingPlotWindow(int k) const
     return plotForms_[static_cast<std::size_t>(k - 1)].data();
 }
 
-namespace {
-
-// The nine circuit fields, read at the moment of the click.
-CircuitTexts PlotFieldTexts(const Form1& form)
-{
-    CircuitTexts t;
-    t.C1 = TextOf(form.Text6);
-    t.R1 = TextOf(form.Text7);
-    t.R2 = TextOf(form.Text8);
-    t.RA = TextOf(form.Text9);
-    t.RB = TextOf(form.Text10);
-    t.Avo = TextOf(form.Text11);
-    t.fc = TextOf(form.Text12);
-    t.C2 = TextOf(form.Text13);
-    t.N = TextOf(form.Text15);
-    return t;
-}
-
-}  // namespace
-
 void Form1::Command5Click()
 {
     state_.PlotMode = 0;
@@ -91,7 +65,7 @@ void Form1::Command5Click()
     window->ErasePlot();
     state_.PlotWindowIndex = static_cast<std::int16_t>(k);
 
-    const PlotFieldsOutcome fields = PreparePlotFields(state_, PlotFieldTexts(*this), sink_);
+    const PlotFieldsOutcome fields = PreparePlotFields(state_, ReadCircuitFields(), sink_);
     if (!fields.ok) {
         if (fields.message)
             sink_.ShowMessage(*fields.message);
@@ -114,7 +88,7 @@ void Form1::Command8Click()
         sink_.ShowMessage(*refusal);
         return;
     }
-    const PlotFieldsOutcome fields = PreparePlotFields(state_, PlotFieldTexts(*this), sink_);
+    const PlotFieldsOutcome fields = PreparePlotFields(state_, ReadCircuitFields(), sink_);
     if (!fields.ok) {
         if (fields.message)
             sink_.ShowMessage(*fields.message);

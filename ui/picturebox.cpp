@@ -35,15 +35,6 @@ void PictureBox::SetScale(double left, double top, double right, double bottom)
     bottom_ = bottom;
 }
 
-QPointF PictureBox::ToUser(QPointF inner) const
-{
-    const QSize size = InnerSize();
-    if (size.isEmpty())
-        return {left_, top_};
-    return {left_ + (right_ - left_) * inner.x() / size.width(),
-            top_ + (bottom_ - top_) * inner.y() / size.height()};
-}
-
 void PictureBox::PlaceChild(QWidget* child, double left, double top) const
 {
     const QSize size = InnerSize();

@@ -25,15 +25,9 @@ public:
     // The user coordinates of the top-left and bottom-right corners of the
     // inner area.
     void SetScale(double left, double top, double right, double bottom);
-    [[nodiscard]] double ScaleLeft() const noexcept { return left_; }
-    [[nodiscard]] double ScaleTop() const noexcept { return top_; }
-    [[nodiscard]] double ScaleRight() const noexcept { return right_; }
-    [[nodiscard]] double ScaleBottom() const noexcept { return bottom_; }
 
     // The inner area (inside the border), in device-independent pixels.
     [[nodiscard]] QSize InnerSize() const { return contentsRect().size(); }
-    // A point of the inner area (pixels from its top-left) in user coordinates.
-    [[nodiscard]] QPointF ToUser(QPointF inner) const;
     // Puts a child's top-left corner at the user point (left, top).
     void PlaceChild(QWidget* child, double left, double top) const;
 

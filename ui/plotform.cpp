@@ -33,14 +33,6 @@ void SetTextColour(QLabel* label, const QColor& colour)
     label->setPalette(pal);
 }
 
-// The substitute fonts run wider than the original ones: a text that would
-// overrun its label is narrowed to fit.
-void SetFittedText(QLabel* label, const QString& text, const QFont& font)
-{
-    label->setText(text);
-    label->setFont(FittedFont(font, text, label->contentsRect().width()));
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const TwipsRect& at,
                   const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {

@@ -51,12 +51,6 @@ ShapeFrame::ShapeFrame(const QColor& colour, QWidget* parent) : QWidget(parent),
     setAutoFillBackground(false);
 }
 
-void ShapeFrame::SetColour(const QColor& colour)
-{
-    colour_ = colour;
-    update();
-}
-
 void ShapeFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -82,12 +76,6 @@ FixedLine::FixedLine(const QColor& colour, int penWidth, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-}
-
-void FixedLine::SetColour(const QColor& colour)
-{
-    colour_ = colour;
-    update();
 }
 
 void FixedLine::PlaceLine(int x1, int x2, int y)
@@ -220,7 +208,7 @@ void TabStopRadioButton::KeepTabStops()
 // --- SvgPicture --------------------------------------------------------------
 
 SvgPicture::SvgPicture(const QString& resource, bool bordered, QWidget* parent)
-    : QFrame(parent), resource_(resource), renderer_(new QSvgRenderer(resource, this))
+    : QFrame(parent), renderer_(new QSvgRenderer(resource, this))
 {
     setFocusPolicy(Qt::NoFocus);
     if (bordered) {

@@ -28,7 +28,6 @@ public:
     explicit ShapeFrame(const QColor& colour, QWidget* parent = nullptr);
 
     [[nodiscard]] QColor Colour() const { return colour_; }
-    void SetColour(const QColor& colour);
     static constexpr int kLineWidth = 2;
 
 protected:
@@ -47,8 +46,6 @@ public:
     FixedLine(const QColor& colour, int penWidth, QWidget* parent = nullptr);
 
     [[nodiscard]] QColor Colour() const { return colour_; }
-    [[nodiscard]] int PenWidth() const { return penWidth_; }
-    void SetColour(const QColor& colour);
     void PlaceLine(int x1, int x2, int y);
 
 protected:
@@ -112,7 +109,6 @@ public:
     explicit SvgPicture(const QString& resource, bool bordered = true, QWidget* parent = nullptr);
     ~SvgPicture() override;
 
-    [[nodiscard]] QString Resource() const { return resource_; }
     // The picture's own size, from the SVG document (empty when it cannot be read).
     [[nodiscard]] QSize NaturalSize() const;
     [[nodiscard]] bool IsValid() const;
@@ -124,7 +120,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString resource_;
     QSvgRenderer* renderer_;
 };
 
