@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the computation core, each beside a plain loop that does the same
 // arithmetic in the same order on local doubles, so every figure reads as a
 // ratio measured in one run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs the user feels in the plot windows: a fixed-range plot from the click
 // to the painted image, and one cursor move over a plot with its readout
 // labels repainted. Runs offscreen unless a platform is chosen.

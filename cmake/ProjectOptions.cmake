@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and floating-point rules shared by every target. Contraction into
 # fused multiply-adds is off so results follow the written order of operations.
 add_library(caldrina_options INTERFACE)

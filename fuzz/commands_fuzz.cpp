@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the main window's commands fed from field texts: the
 // suggested capacitor, the design, the verification at one frequency and the
 // plot preparation with its sweep, one after another on one shared state as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number conventions: the field check, the leading-number
 // reader, every display pattern with several decimal separators, and the
 // decimal-point fix of the resistor captions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks shared by the fuzz targets: does a shown number have the shape of
 // its display pattern, and is it the value rounded to the digits shown.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label tables of the six plot windows: the y-axis scale from the peak scan
 // and the x-axis decade marks, placed in the strips' user coordinates.
 

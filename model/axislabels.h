@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts and places of the axis labels of a plot window, in the strips'
 // user coordinates (0,110)-(110,0).

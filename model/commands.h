@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the buttons of the main window compute, given the texts of their
 // fields. Field messages go through the sink (as the field check shows them);

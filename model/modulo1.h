@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared state of the program and the routines that work on it: the
 // response model, the peak scan and the field check. Routines hand their

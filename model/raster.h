@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A persistent pixel image for a plot area: one-pixel lines between user
 // points of (0,110)-(110,0), clipped to the area.

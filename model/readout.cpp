@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor position read back on the plot's scale: frequency from the
 // logarithmic x axis, modulus or phase from the linear y axis.
 

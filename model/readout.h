@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cursor readout of a plot window: the position on the plot turned back
 // into a frequency and a modulus or phase.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closed-loop response of the filter with a single-pole op-amp, evaluated
 // step by step through the shared complex slots, and the peak scan over
 // 1 Hz..1 MHz. Every formula keeps its written order of operations so that

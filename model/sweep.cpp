@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling of a plotted range and its mapping onto the plot area, kept as a
 // list of segments so that the window only has to draw them in order.
 

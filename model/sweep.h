@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sweeps of the plot windows as data: sample frequencies, tick marks and
 // curve segments in user coordinates (0,110)-(110,0), in drawing order.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Caldrina needs on Debian 12,
 # and only what is missing. Sourced by run.sh and test.sh.
 set -euo pipefail

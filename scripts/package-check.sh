@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that Caldrina installs like a desktop program: installs a build into
 # a scratch folder, validates the desktop entry and the AppStream file, builds
 # the Debian package and checks its files and its dependencies.

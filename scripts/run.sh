@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Caldrina and starts it.
 set -euo pipefail
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

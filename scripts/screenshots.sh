@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the README's pictures (docs/*.png) from the real program under Xvfb.
 set -euo pipefail
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Caldrina and runs every test: the model
 # and window tests, the install and package checks, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a

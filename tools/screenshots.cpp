@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures, taken from the real windows: the main window after
 // the example design has been computed, copied and verified, and the
 // six-decade plot of that circuit with the cursor readout showing, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. A click on one of its nine buttons reads the fields it
 // needs, hands their texts to the model (model/commands.h: design,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the main window as tables in twips: every control with its
 // name, text, place, size, font and look. Form1 builds itself from these

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two plot commands of the main window and the plot windows they use.
 #include <QComboBox>
 #include <QRadioButton>

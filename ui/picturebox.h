@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area: a user coordinate system set by its corners, children
 // placed by user coordinates, an optional persistent image drawn as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plot window of k decades (Form2 for k = 1 .. Form7 for k = 6): the plot
 // area with its two label strips, the readout panel, the legend and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the six plot windows in twips, one table per window of k decades
 // (Form2 for k = 1 .. Form7 for k = 6). Converted to pixels only through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window geometry is kept in twips, as laid out; this is the one place where
 // it becomes pixels (15 twips make one pixel at 96 dpi).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls that Qt lacks and every window of the program uses: the
 // program icon, rectangle frames, fixed lines, a push button whose caption

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axis labels of the six plot windows: texts and places of the y scale and
 // of the decade marks, for both plot commands.
 #include "axislabels.h"

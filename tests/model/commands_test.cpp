@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons' computations: checks in order, refusals, state effects and
 // the worked examples, through the texts the fields would hold.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor readout: a position on the plot read back as a frequency and a
 // modulus or phase, with the texts of the value boxes and the tooltip.
 #include "readout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response model: the complex helpers, the closed-loop response checked
 // against an independent closed form and a designed circuit, and the peak scan.
 #include <gtest/gtest.h>

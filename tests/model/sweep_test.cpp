@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweeps as data: tick marks, sample frequencies, the mapping of the
 // samples onto the plot area and the order of the segments.
 #include "sweep.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window through its real widgets: start-up state, layout, and the
 // buttons of the design, the single-frequency verification and the helpers.
 // Expected numbers are written with "." and turned into the separator of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard and through a screen reader: every
 // control is reached with Tab and worked with Space or Enter, a message box
 // is answered with Enter, and the accessible names and descriptions read

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two plot commands, the plot windows they draw, their axis labels and
 // the cursor readout, driven through the real widgets.
 

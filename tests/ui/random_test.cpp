@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many rounds of random input through the real widgets: random texts in the
 // fifteen fields, random option and list picks, clicks of every button but
 // "Esci" with each message box answered, plot windows closed now by their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the program: the main window alone, with the program's icon and
 // its focus on "Esci"; the plot windows wait until a plot needs them.
 #include <QtTest>
