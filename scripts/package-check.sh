@@ -4,17 +4,20 @@
 # Checks that Caldrina installs like a desktop program: installs a build into
 # a scratch folder, validates the desktop entry and the AppStream file, builds
 # the Debian package and checks its files and its dependencies.
-# Usage: package-check.sh [build-dir]   (default: the release build of test.sh,
-# built here when it is missing)
+# Usage: package-check.sh [build-dir]   (default: the release preset's folder,
+# configured and built here)
 set -euo pipefail
-src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-. "$src/scripts/deps.sh"
-caldrina_install_deps
-root="${CALDRINA_BUILD_DIR:-$(caldrina_build_root "$src")}"
-build="${1:-$root/release}"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/deps.sh
+caldrina_install_deps build test check
 if [ $# -eq 0 ]; then
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  build="$PWD/build/release"
+  echo "== building the release preset in $build"
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)"
+else
+  build=$(cd "$1" && pwd)
+  echo "== checking the build in $build"
 fi
 
 app=org.caldrina.Caldrina
