@@ -17,8 +17,12 @@ caldrina_build_packages=(
 caldrina_test_packages=(libgtest-dev libbenchmark-dev)
 
 # The licence, install and Debian package checks: reuse, desktop-file-validate,
-# appstreamcli, dpkg-shlibdeps and file for cpack.
-caldrina_check_packages=(reuse desktop-file-utils appstream dpkg-dev file)
+# appstreamcli, dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop to
+# read the window class that the desktop entry names.
+caldrina_check_packages=(
+  reuse desktop-file-utils appstream dpkg-dev file lintian
+  xvfb xauth x11-utils
+)
 
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 caldrina_fuzz_packages=(clang libclang-rt-14-dev)
