@@ -2,19 +2,24 @@
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that Caldrina installs like a desktop program: installs a build into
-# a scratch folder, validates the desktop entry and the AppStream file, builds
-# the Debian package and checks its files and its dependencies.
-# Usage: package-check.sh [build-dir]   (default: the release build of test.sh,
-# built here when it is missing)
+# a scratch folder, validates the desktop entry and the AppStream file, reads
+# the window class of the running program, builds the Debian package, checks
+# its files and dependencies and runs lintian on it. Installs nothing on this
+# machine beyond the tools it needs.
+# Usage: package-check.sh [build-dir]   (default: the release preset's folder,
+# configured and built here)
 set -euo pipefail
-src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-. "$src/scripts/deps.sh"
-caldrina_install_deps
-root="${CALDRINA_BUILD_DIR:-$(caldrina_build_root "$src")}"
-build="${1:-$root/release}"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/deps.sh
+caldrina_install_deps build test check
 if [ $# -eq 0 ]; then
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  build="$PWD/build/release"
+  echo "== building the release preset in $build"
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)"
+else
+  build=$(cd "$1" && pwd)
+  echo "== checking the build in $build"
 fi
 
 app=org.caldrina.Caldrina
@@ -33,6 +38,10 @@ expected_files=(
   share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg
   share/icons/hicolor/32x32/apps/$app.png
+  share/doc/caldrina/copyright
+  share/doc/caldrina/changelog.gz
+  share/doc/caldrina/README.md.gz
+  share/man/man1/caldrina.1.gz
 )
 
 echo "== install into a scratch folder"
@@ -45,6 +54,26 @@ done
 extra=$(cd "$scratch/root" && find . -type f | sed 's#^\./usr/##' | sort |
         grep -vxF -f <(printf '%s\n' "${expected_files[@]}") || true)
 [ -z "$extra" ] || fail "cmake --install puts files nobody asked for: $extra"
+
+echo "== documentation"
+doc="$installed/share/doc/caldrina"
+# Compressed without a name or a time stamp: the same bytes on every build.
+for f in "$doc/changelog.gz" "$doc/README.md.gz" "$installed/share/man/man1/caldrina.1.gz"; do
+  [ "$(od -An -tx1 -N8 "$f" | tr -d ' \n')" = 1f8b080000000000 ] ||
+    fail "$f is not gzip-compressed without name and time stamp (gzip -n)"
+done
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$doc/copyright" || fail "the copyright file is not in the machine-readable format"
+zcmp "$doc/README.md.gz" README.md || fail "the installed README differs from README.md"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zcat "$doc/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is $changelog_version, the project is $version"
+grep -q "<release version=\"$version\"" "$installed/share/metainfo/$app.metainfo.xml" ||
+  fail "the AppStream file has no release $version"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$installed/share/man/man1/caldrina.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
 
 echo "== desktop entry and AppStream file"
 desktop="$installed/share/applications/$app.desktop"
@@ -64,6 +93,26 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$installed/bin/caldrina" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed program ended by itself (status $status)"
 
+echo "== its windows carry the class that the desktop entry names"
+# Docks match a window to its launcher by the class of WM_CLASS.
+cat >"$scratch/wmclass.sh" <<'EOF'
+"$1" >/dev/null 2>&1 &
+program=$!
+for _ in $(seq 50); do
+  id=$(xwininfo -root -tree | awk '$2 == "\"Caldrina\":" && $3 != "()" {print $1; exit}')
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "$id" ] && xprop -id "$id" WM_CLASS
+kill "$program"
+EOF
+wm_class=$(xvfb-run -a bash "$scratch/wmclass.sh" "$installed/bin/caldrina" |
+           sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ -n "$wm_class" ] || fail "found no window of the installed program under Xvfb"
+grep -qxF "StartupWMClass=$wm_class" "$desktop" ||
+  fail "the windows' class is $wm_class, the desktop entry says $(grep StartupWMClass "$desktop" || echo nothing)"
+echo "   WM_CLASS class: $wm_class"
+
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null 2>&1) || fail "cpack -G DEB failed"
 deb=$(find "$scratch/package" -maxdepth 1 -name 'caldrina_*.deb' | head -n 1)
@@ -79,6 +128,7 @@ grep -qE '^-rwxr-xr-x .* \./usr/bin/caldrina$' <<<"$listing" ||
   fail "the packaged program is not executable"
 
 [ "$(dpkg-deb -f "$deb" Package)" = caldrina ] || fail "the package is not named caldrina"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "the package has no description"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -93,4 +143,12 @@ done
 for name in $names; do
   dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which is not installed here"
 done
+
+echo "== lintian"
+# Errors and warnings fail; informational and pedantic tags are shown.
+status=0
+report=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" | sed 's/^/   /'
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
 echo "package-check: passed"

@@ -9,7 +9,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The name is also the window class on X11; the desktop file name is the
+    // application id on Wayland. Both tie the windows to the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Caldrina"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.caldrina.Caldrina"));
     QApplication::setWindowIcon(caldrina::CaldrinaIcon());
     caldrina::Modulo1 state;  // shared by every window for the whole run
     caldrina::Form1 form1(state);

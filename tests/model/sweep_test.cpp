@@ -75,7 +75,11 @@ TEST_P(TickMarksTest, LeftEdgeThenEveryMultipleOfEachDecade)
     EXPECT_DOUBLE_EQ(ticks.back().x1, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Decades, TickMarksTest, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Decades, TickMarksTest, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) +
+                                    (info.param == 1 ? "Decade" : "Decades");
+                         });
 
 TEST(TickMarks, NoneOutsideOneToSixDecades)
 {
