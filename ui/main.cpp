@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "look.h"
 #include "modulo1.h"
 #include "widgets.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    caldrina::ApplyCaldrinaLook(app);
     QApplication::setApplicationName(QStringLiteral("Caldrina"));
     QApplication::setWindowIcon(caldrina::CaldrinaIcon());
     caldrina::Modulo1 state;  // shared by every window for the whole run
