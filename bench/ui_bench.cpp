@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "look.h"
 #include "picturebox.h"
 #include "plotform.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    caldrina::ApplyCaldrinaLook(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include "form1.h"
+#include "look.h"
 #include "modulo1.h"
 #include "plotform.h"
 #include "widgets.h"
@@ -20,6 +21,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    caldrina::ApplyCaldrinaLook(app);
     QApplication::setApplicationName(QStringLiteral("Caldrina"));
     QApplication::setWindowIcon(caldrina::CaldrinaIcon());
     const QStringList args = QApplication::arguments();

@@ -29,23 +29,49 @@ QFont SansFont(double pointSize, bool bold)
     return font;
 }
 
-QFont FittedFont(const QFont& font, const QString& text, int width)
+namespace {
+
+// The font itself when the text fits; otherwise narrowed, then, past a
+// readable narrowing, made smaller, until it fits.
+template <typename Fits>
+QFont Narrowed(const QFont& font, Fits fits)
 {
-    if (text.isEmpty() || QFontMetrics(font).horizontalAdvance(text) <= width)
+    if (fits(font))
         return font;
     QFont fitted = font;
     for (int stretch = 98; stretch >= 70; stretch -= 2) {
         fitted.setStretch(stretch);
-        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+        if (fits(fitted))
             return fitted;
     }
-    // Past a readable narrowing, a smaller size.
     for (int pixels = font.pixelSize() - 1; pixels >= 6; --pixels) {
         fitted.setPixelSize(pixels);
-        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+        if (fits(fitted))
             return fitted;
     }
     return fitted;
+}
+
+}  // namespace
+
+QFont FittedFont(const QFont& font, const QString& text, int width)
+{
+    if (text.isEmpty())
+        return font;
+    return Narrowed(font, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(text) <= width;
+    });
+}
+
+QFont FittedWrappedFont(const QFont& font, const QString& text, const QSize& box, int flags)
+{
+    if (text.isEmpty())
+        return font;
+    const QRect room(QPoint(0, 0), box);
+    return Narrowed(font, [&](const QFont& f) {
+        const QRect needed = QFontMetrics(f).boundingRect(room, flags | Qt::TextWordWrap, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    });
 }
 
 void SetFittedText(QLabel* label, const QString& text, const QFont& font)
@@ -53,6 +79,14 @@ void SetFittedText(QLabel* label, const QString& text, const QFont& font)
     label->setText(text);
     const int room = label->contentsRect().width() - std::max(0, label->indent());
     label->setFont(FittedFont(font, text, room));
+}
+
+void SetFittedWrappedText(QLabel* label, const QString& text, const QFont& font)
+{
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setFont(FittedWrappedFont(font, text, label->contentsRect().size(),
+                                     static_cast<int>(label->alignment())));
 }
 
 }  // namespace caldrina

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -22,8 +23,16 @@ namespace caldrina {
 // in pixels: the substitute font runs a little wider than the original one.
 [[nodiscard]] QFont FittedFont(const QFont& font, const QString& text, int width);
 
+// The same for a text wrapped at word breaks (drawn with the given alignment
+// flags): narrowed where its lines would not fit the box.
+[[nodiscard]] QFont FittedWrappedFont(const QFont& font, const QString& text, const QSize& box,
+                                      int flags);
+
 // Sets a label's one-line text in the font fitted, from the given one, to
 // the room the label gives its text (inside the frame, less the indent).
 void SetFittedText(QLabel* label, const QString& text, const QFont& font);
+// Sets a label's text, wrapped at word breaks, in the font fitted from the
+// given one to the label's box. The text itself never changes.
+void SetFittedWrappedText(QLabel* label, const QString& text, const QFont& font);
 
 }  // namespace caldrina

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,6 +18,8 @@
 #include "decimalseparator.h"
 #include "fonts.h"
 #include "form1_geometry.h"
+#include "look.h"
+#include "screenplace.h"
 #include "widgets.h"
 
 namespace caldrina {
@@ -59,19 +60,21 @@ void SetCaption(QLabel* label, const std::optional<std::string>& caption)
 
 Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state), sink_(this)
 {
+    RequireCaldrinaLook();
+    // The flags before the place: setting them later would place the frame,
+    // not the client area, at the given point.
+    setWindowFlags(FixedSizeWindowFlags());
     setWindowTitle(QStringLiteral("Caldrina"));
     setWindowIcon(CaldrinaIcon());
     setObjectName(QStringLiteral("Form1"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ColourOf(form1::kBackground));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    setPalette(WindowPalette(ColourOf(form1::kBackground)));
     setAutoFillBackground(true);
     setFont(DefaultFont());
 
     const QRect client = ToPixels(form1::kClientArea);
     setGeometry(client);
     setFixedSize(client.size());
+    KeepOnScreen(this);
 
     BuildControls();
     SetTabOrder();
@@ -96,24 +99,21 @@ void Form1::BuildControls()
 
     QHash<QString, QLabel*> labels;
     for (const form1::LabelSpec& spec : form1::Labels()) {
-        auto* label = new QLabel(this);
+        QLabel* label = spec.copyable ? new CopyableLabel(this) : new QLabel(this);
         label->setObjectName(Utf8(spec.name));
         label->setGeometry(ToPixels(spec.rect));
         label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
         switch (spec.look) {
         case form1::Look::Caption:
-            pal.setColor(QPalette::Window, ColourOf(form1::kBackground));
+            label->setPalette(WindowPalette(ColourOf(form1::kBackground)));
             break;
         case form1::Look::Result:
-            pal.setColor(QPalette::Window, ColourOf(form1::kWhite));
+            label->setPalette(WindowPalette(ColourOf(form1::kWhite)));
             break;
         case form1::Look::Contact:
-            pal.setColor(QPalette::Window, ColourOf(form1::kContactBackground));
+            label->setPalette(WindowPalette(ColourOf(form1::kContactBackground)));
             break;
         }
-        pal.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(pal);
         if (spec.look != form1::Look::Caption) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
@@ -122,9 +122,8 @@ void Form1::BuildControls()
         const QString text = Utf8(spec.text);
         label->setText(text);
         if (spec.wraps) {
-            label->setWordWrap(true);
             label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
-            label->setFont(FontOf(spec.font));
+            SetFittedWrappedText(label, text, FontOf(spec.font));
         } else {
             // Captions sit at the top of their boxes, so that neighbours of
             // different heights share one line; results are centred in their frame.
@@ -343,6 +342,15 @@ void Form1::EndProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    // The focus frame shows from the start, not only after a first Tab, so
+    // that the user sees which button Enter and Space press. Showing a window
+    // clears the flag, hence here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -59,6 +59,7 @@ struct LabelSpec {
     Look look = Look::Caption;
     bool wraps = false;
     const char* description = nullptr;  // what a result label shows, for assistive tools
+    bool copyable = false;  // a result the user can select and copy
 };
 
 struct TextBoxSpec {

@@ -8,8 +8,9 @@
 #include <QStyleOption>
 #include <QStylePainter>
 
-#include "fonts.h"
 #include "decimalseparator.h"
+#include "fonts.h"
+#include "look.h"
 #include "picturebox.h"
 #include "plotform_geometry.h"
 #include "readout.h"
@@ -30,15 +31,14 @@ constexpr double kReadoutSpan = 11000;
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    label->setPalette(WindowPalette(kWindowGrey, colour));
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const TwipsRect& at,
-                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* name, const QString& text, const TwipsRect& at,
+                 const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(alignment);
     label->setGeometry(ToPixels(at));
@@ -50,15 +50,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
                      const QColor& textColour)
 {
-    QLabel* label = MakeLabel(parent, name, QString(), at, BoldFont(),
-                              Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label = MakeLabel<CopyableLabel>(parent, name, QString(), at, BoldFont(),
+                                             Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setIndent(2);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, textColour);
-    label->setPalette(pal);
+    label->setPalette(WindowPalette(Qt::white, textColour));
     label->setAutoFillBackground(true);
     return label;
 }
@@ -101,18 +98,16 @@ void WrapRadioButton::paintEvent(QPaintEvent*)
 
 PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > 6 ? 6 : k))
 {
+    RequireCaldrinaLook();
     setObjectName(QStringLiteral("Form%1").arg(k_ + 1));
-    if (parent != nullptr)
-        setWindowFlag(Qt::Window);
+    setWindowFlags(FixedSizeWindowFlags());
     // The frame's close box ends the window; "Chiudi" only hides it.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("modulo e fase Caldrina"));
     setWindowIcon(CaldrinaIcon());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowGrey);
-    // Black text on the fixed light grey, whatever the desktop's colours.
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    // Black text on the fixed light grey, whatever the desktop's colours; one
+    // palette shared by every plot window.
+    setPalette(WindowPalette(kWindowGrey));
     setAutoFillBackground(true);
     setFont(DefaultFont());
     const PlotFormGeometry& g = PlotFormLayout(k_);

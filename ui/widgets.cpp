@@ -2,11 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include "look.h"
+
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -17,6 +26,12 @@
 #include <algorithm>
 
 namespace caldrina {
+
+Qt::WindowFlags FixedSizeWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
 
 QIcon CaldrinaIcon()
 {
@@ -41,6 +56,85 @@ QIcon CaldrinaIcon()
         return result;
     }();
     return icon;
+}
+
+// --- CopyableLabel -----------------------------------------------------------
+
+CopyableLabel::CopyableLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QRect CopyableLabel::TextRect() const
+{
+    // As a plain label lays out its text: inside the frame, less the indent
+    // on the edges the text is aligned to.
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int m = indent() < 0 && frameWidth() != 0
+                      ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin()
+                      : indent();
+    if (m > 0) {
+        const Qt::Alignment a = alignment();
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + m);
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - m);
+        if (a & Qt::AlignTop)
+            r.setTop(r.top() + m);
+        if (a & Qt::AlignBottom)
+            r.setBottom(r.bottom() - m);
+    }
+    return r;
+}
+
+void CopyableLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Qt offers its text menu on rich-text labels only; this is the same
+    // menu, in Qt's own words, for the plain results.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    menu->addSeparator();
+    QAction* all = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
+    all->setObjectName(QStringLiteral("select-all"));
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!text().isEmpty());
+    connect(all, &QAction::triggered, this,
+            [this] { setSelection(0, static_cast<int>(text().size())); });
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CopyableLabel::paintEvent(QPaintEvent*)
+{
+    // Drawn as a plain label draws its text (Qt's selectable text would sit
+    // up to a pixel higher), with the selection painted over it.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = TextRect();
+    const int flags = static_cast<int>(alignment()) | Qt::TextForceLeftToRight;
+    const QString shown = text();
+    style()->drawItemText(&painter, room, flags, palette(), isEnabled(), shown, foregroundRole());
+    if (!hasSelectedText())
+        return;
+    const QFontMetrics metrics(font());
+    const QRect drawn = metrics.boundingRect(room, flags, shown);
+    const int start = selectionStart();
+    const int end = start + static_cast<int>(selectedText().size());
+    const QRect selection(drawn.left() + metrics.horizontalAdvance(shown.left(start)), drawn.top(),
+                          metrics.horizontalAdvance(shown.mid(start, end - start)),
+                          drawn.height());
+    painter.setClipRect(selection & contentsRect());
+    painter.fillRect(selection, palette().brush(QPalette::Highlight));
+    style()->drawItemText(&painter, room, flags, palette(), isEnabled(), shown,
+                          QPalette::HighlightedText);
 }
 
 // --- ShapeFrame --------------------------------------------------------------
@@ -149,6 +243,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = SharedPalette(option.palette);
     const QString caption = option.text;
     option.text.clear();
     option.icon = QIcon();

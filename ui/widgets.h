@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSize>
@@ -18,9 +19,29 @@ class QSvgRenderer;
 
 namespace caldrina {
 
+// The frame of a window of fixed size: caption, system menu, minimize and
+// close, and no maximize button, which could do nothing.
+[[nodiscard]] Qt::WindowFlags FixedSizeWindowFlags();
+
 // The icon of every window (":/icon.svg" drawn at the usual icon sizes, plus
 // the 32 px ":/icon-32.png" when the resources carry it).
 [[nodiscard]] QIcon CaldrinaIcon();
+
+// A label whose text (a result) can be selected with the mouse and copied
+// with Ctrl+C or the context menu. A click gives it the focus for the copy;
+// Tab passes it by.
+class CopyableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CopyableLabel(QWidget* parent = nullptr);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] QRect TextRect() const;
+};
 
 // A rectangle frame: a solid line 2 px wide along the inside of its geometry,
 // no fill. It takes no focus and lets the mouse through to what lies below.

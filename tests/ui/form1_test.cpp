@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -363,6 +364,41 @@ private slots:
                      qPrintable(QStringLiteral("%1 needs %2").arg(option->objectName()).arg(option->sizeHint().width())));
     }
 
+    // Where Liberation Sans is missing, a wider font (DejaVu Sans) would need
+    // four lines for the wrapping caption and cut its last word: it is
+    // narrowed instead, and its text stays as it is.
+    void wrappedCaptionFitsWithASubstituteFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("fitsAsLaidOut");
+        QTest::newRow("Liberation Sans, as laid out") << "Liberation Sans" << true;
+        QTest::newRow("DejaVu Sans, wider") << "DejaVu Sans" << false;
+    }
+    void wrappedCaptionFitsWithASubstituteFont()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, fitsAsLaidOut);
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("font not installed");
+        QLabel* label = Label("Label61");
+        const QString text = label->text();
+        QFont font = caldrina::BoldFont();
+        font.setFamily(family);
+        const QRect box = label->contentsRect();
+        const int flags = static_cast<int>(label->alignment()) | Qt::TextWordWrap;
+        QCOMPARE(box.contains(QFontMetrics(font).boundingRect(box, flags, text)), fitsAsLaidOut);
+
+        caldrina::SetFittedWrappedText(label, text, font);
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->wordWrap());
+        const QRect needed = QFontMetrics(label->font()).boundingRect(box, flags, text);
+        QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
+                                                      .arg(needed.width()).arg(needed.height())
+                                                      .arg(box.width()).arg(box.height())));
+        QCOMPARE(label->font() == font, fitsAsLaidOut);
+        QCOMPARE(label->font().family(), family);
+    }
+
     void fieldsAreNamedByTheirCaptions()
     {
         QCOMPARE(Label("Label8")->buddy(), form().Text2);
@@ -689,5 +725,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
+CALDRINA_TEST_MAIN(Form1Test)
 #include "form1_test.moc"

@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+CALDRINA_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

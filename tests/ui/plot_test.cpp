@@ -563,5 +563,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlotTest)
+CALDRINA_TEST_MAIN(PlotTest)
 #include "plot_test.moc"

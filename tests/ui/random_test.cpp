@@ -712,5 +712,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RandomTest)
+CALDRINA_TEST_MAIN(RandomTest)
 #include "random_test.moc"

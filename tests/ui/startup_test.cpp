@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "form1.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 class StartupTest : public QObject {
@@ -43,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+CALDRINA_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

@@ -12,19 +12,32 @@
 //
 // AnswerMessageBoxes does the same and also records each box's caption, icon
 // and buttons.
+//
+// CALDRINA_TEST_MAIN(TestClass) takes the place of QTEST_MAIN: the test runs
+// in an application set up as the program sets up its own (ApplyCaldrinaLook),
+// on a 1600 x 1200 offscreen screen, the size of the screenshots' Xvfb, so
+// that the main window fits at its place. A test class may pick another
+// screen in its static initMain() with UseOffscreenScreen.
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 #include <functional>
 #include <utility>
+
+#include "look.h"
 
 namespace caldrina::test {
 
@@ -93,7 +106,41 @@ inline QStringList AnswerMessages(const std::function<void()>& action)
     return texts;
 }
 
+// Under the offscreen platform, one screen of the given size at 96 dpi, for
+// the application created after this call. Other platforms are left alone.
+inline void UseOffscreenScreen(int width, int height)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.startsWith("offscreen"))
+        return;
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(width).arg(height));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, )"
+                              R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+}
+
 }  // namespace caldrina::test
+
+#define CALDRINA_TEST_MAIN(TestObject)                                      \
+    int main(int argc, char* argv[])                                        \
+    {                                                                       \
+        caldrina::test::UseOffscreenScreen(1600, 1200);                     \
+        QTest::Internal::callInitMain<TestObject>();                        \
+        QApplication app(argc, argv);                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                            \
+        caldrina::ApplyCaldrinaLook(app);                                   \
+        TestObject tc;                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                          \
+        return QTest::qExec(&tc, argc, argv);                               \
+    }
 
 using caldrina::test::AnswerMessageBoxes;
 using caldrina::test::AnswerMessages;

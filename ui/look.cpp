@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "look.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace caldrina {
+namespace {
+
+constexpr const char* kLookProperty = "caldrinaLook";
+
+// Fusion's own light colours. They are written out because Fusion's
+// standard palette follows the platform theme (a dark one under a dark GTK
+// theme), and every role is given so that nothing is left to the desktop.
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb normal;    // active and inactive windows
+    QRgb disabled;
+};
+
+constexpr RoleColours kColours[] = {
+    {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    {QPalette::NoRole, 0xFF000000, 0xFF000000},
+    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+static_assert(std::size(kColours) == QPalette::NColorRoles, "every role has its colours");
+
+class CaldrinaStyle : public QProxyStyle {
+public:
+    explicit CaldrinaStyle(QStyle* base) : QProxyStyle(base) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+const QPalette& LightPalette()
+{
+    static const QPalette palette = [] {
+        QPalette p;
+        for (const RoleColours& c : kColours) {
+            p.setColor(QPalette::Active, c.role, QColor::fromRgba(c.normal));
+            p.setColor(QPalette::Inactive, c.role, QColor::fromRgba(c.normal));
+            p.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+        }
+        return p;
+    }();
+    return palette;
+}
+
+const QPalette& WindowPalette(const QColor& background, const QColor& text)
+{
+    static std::map<std::pair<QRgb, QRgb>, QPalette> palettes;
+    const auto key = std::make_pair(background.rgba(), text.rgba());
+    auto found = palettes.find(key);
+    if (found == palettes.end()) {
+        QPalette p = LightPalette();
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::WindowText, text);
+        found = palettes.emplace(key, p).first;
+    }
+    return found->second;
+}
+
+QPalette SharedPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> shared;  // one per set of colours, a handful
+    auto found = std::find(shared.begin(), shared.end(), palette);
+    if (found == shared.end())
+        found = shared.insert(shared.end(), palette);
+    QPalette result = *found;
+    result.setCurrentColorGroup(palette.currentColorGroup());
+    return result;
+}
+
+QStyle* NewCaldrinaStyle(QStyle* base) { return new CaldrinaStyle(base); }
+
+void ApplyCaldrinaLook(QApplication& app)
+{
+    // The style first: setting a style puts the palette back to the style's.
+    QApplication::setStyle(NewCaldrinaStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setPalette(LightPalette());
+    app.setProperty(kLookProperty, true);
+}
+
+bool HasCaldrinaLook()
+{
+    return qApp != nullptr && qApp->property(kLookProperty).toBool();
+}
+
+void RequireCaldrinaLook()
+{
+    if (!HasCaldrinaLook())
+        qFatal("ApplyCaldrinaLook() must run before the first window is built");
+}
+
+}  // namespace caldrina
