@@ -60,7 +60,7 @@ void SetCaption(QLabel* label, const std::optional<std::string>& caption)
 
 Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state), sink_(this)
 {
-    RequireCaldrinaLook();
+    EnsureCaldrinaLook();
     // The flags before the place: setting them later would place the frame,
     // not the client area, at the given point.
     setWindowFlags(FixedSizeWindowFlags());

@@ -119,10 +119,12 @@ bool HasCaldrinaLook()
     return qApp != nullptr && qApp->property(kLookProperty).toBool();
 }
 
-void RequireCaldrinaLook()
+void EnsureCaldrinaLook()
 {
-    if (!HasCaldrinaLook())
-        qFatal("ApplyCaldrinaLook() must run before the first window is built");
+    if (HasCaldrinaLook())
+        return;
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ApplyCaldrinaLook(*app);
 }
 
 }  // namespace caldrina

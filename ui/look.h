@@ -15,13 +15,12 @@ class QStyle;
 namespace caldrina {
 
 // Sets the style and the palette of the application, as the program does
-// once at start, before any window is built; the windows refuse to be built
-// without it.
+// once at start, before any window is built.
 void ApplyCaldrinaLook(QApplication& app);
 [[nodiscard]] bool HasCaldrinaLook();
-// Stops the program with a message when the look has not been applied: a
-// window built without it would follow the desktop's colours.
-void RequireCaldrinaLook();
+// Applies the look when nobody has yet: a window built without it would
+// follow the desktop's colours. Every window calls it first.
+void EnsureCaldrinaLook();
 
 // The light palette, every role of every colour group given.
 [[nodiscard]] const QPalette& LightPalette();

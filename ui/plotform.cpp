@@ -98,7 +98,7 @@ void WrapRadioButton::paintEvent(QPaintEvent*)
 
 PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > 6 ? 6 : k))
 {
-    RequireCaldrinaLook();
+    EnsureCaldrinaLook();
     setObjectName(QStringLiteral("Form%1").arg(k_ + 1));
     setWindowFlags(FixedSizeWindowFlags());
     // The frame's close box ends the window; "Chiudi" only hides it.
