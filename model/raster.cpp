@@ -77,6 +77,8 @@ bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexce
     return true;
 }
 
+[[nodiscard]] bool InsideArea(double v) noexcept { return v >= 0.0 && v <= kUserSpan; }
+
 // Floor of a continuous pixel position already limited to [0, limit].
 int FloorWithin(double p, int limit) noexcept
 {
@@ -137,26 +139,59 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2, std::uint32_t 
         return;
 
     Clipped c{x1, y1, x2, y2};
-    const auto inside = [](double v) { return v >= 0.0 && v <= kUserSpan; };
     // Most curve segments lie wholly inside: skip the divisions of the clip.
-    if (!(inside(x1) && inside(y1) && inside(x2) && inside(y2)) &&
+    if (!(InsideArea(x1) && InsideArea(y1) && InsideArea(x2) && InsideArea(y2)) &&
         !ClipToArea(x1, y1, x2, y2, c))
         return;
 
-    int px = FloorWithin(PixelX(c.x1), width_);
-    int py = FloorWithin(PixelY(c.y1), height_);
-    const int qx = FloorWithin(PixelX(c.x2), width_);
-    const int qy = FloorWithin(PixelY(c.y2), height_);
+    Bresenham(FloorWithin(PixelX(c.x1), width_), FloorWithin(PixelY(c.y1), height_),
+              FloorWithin(PixelX(c.x2), width_), FloorWithin(PixelY(c.y2), height_), argb);
+}
 
-    // Bresenham; the ends may sit on the far edges (x = 110, y = 0), which
-    // belong to no pixel, hence the check of every pixel.
+Canvas::Pen Canvas::PenAt(double x, double y) const noexcept
+{
+    Pen pen{x, y, InsideArea(x) && InsideArea(y), 0, 0};
+    if (pen.inside) {
+        pen.px = FloorWithin(PixelX(x), width_);
+        pen.py = FloorWithin(PixelY(y), height_);
+    }
+    return pen;
+}
+
+void Canvas::MoveTo(LineColour pen, double x, double y)
+{
+    pens_[static_cast<std::size_t>(pen)] = PenAt(x, y);
+}
+
+void Canvas::LineTo(LineColour pen, double x, double y)
+{
+    Pen& from = pens_[static_cast<std::size_t>(pen)];
+    const Pen to = PenAt(x, y);
+    const std::uint32_t argb = pen == LineColour::Red ? kRed : kBlack;
+    // Both ends inside: the pixels DrawLine would compute are those kept.
+    if (from.inside && to.inside && width_ != 0 && height_ != 0)
+        Bresenham(from.px, from.py, to.px, to.py, argb);
+    else
+        DrawLine(from.x, from.y, x, y, argb);
+    from = to;
+}
+
+void Canvas::Bresenham(int px, int py, int qx, int qy, std::uint32_t argb) noexcept
+{
+    std::uint32_t* const data = pixels_.data();
+    const auto w = static_cast<std::size_t>(width_);
+    // The ends may sit on the far edges (x = 110, y = 0), which belong to no
+    // pixel, hence the check of every pixel.
+    if (px == qx && py == qy) {
+        if (px < width_ && py < height_)
+            data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        return;
+    }
     const int dx = std::abs(qx - px);
     const int dy = -std::abs(qy - py);
     const int sx = px < qx ? 1 : -1;
     const int sy = py < qy ? 1 : -1;
     int err = dx + dy;
-    std::uint32_t* const data = pixels_.data();
-    const auto w = static_cast<std::size_t>(width_);
     for (;;) {
         if (px < width_ && py < height_)
             data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
