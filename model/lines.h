@@ -6,9 +6,9 @@
 // order. The picture of a plot window is one sink; a recorder keeps the
 // lines as data.
 
-#include <array>
-#include <cstddef>
+#include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace caldrina {
@@ -20,39 +20,54 @@ struct Segment {
     LineColour colour;
 };
 
+// One step along the two curves of a plot, at plot x: the modulus, drawn in
+// the foreground colour, and the phase, drawn in red.
+struct CurveStep {
+    double x, modulo, fase;
+};
+
 class LineSink {
 public:
     virtual ~LineSink() = default;
     // One line on its own, such as a tick mark.
     virtual void DrawLine(const Segment& line) = 0;
-    // A curve as a chain of lines. Each colour has its own pen, so that two
-    // curves can be drawn a step of each in turn: MoveTo puts the pen at a
-    // point without drawing; LineTo draws from the pen to the point and
-    // leaves the pen there.
-    virtual void MoveTo(LineColour pen, double x, double y) = 0;
-    virtual void LineTo(LineColour pen, double x, double y) = 0;
+    // The two curves, handed over a stretch of steps at a time. Each step is
+    // joined to the step before it on both curves, the modulus line first;
+    // after StartCurves the next step has none before it. A line with an
+    // end that is not finite is left out.
+    virtual void StartCurves() = 0;
+    virtual void CurveSteps(std::span<const CurveStep> steps) = 0;
 };
 
-// Keeps every line, chained ones as whole segments, in the order drawn.
+// Keeps every line, those of the curves as whole segments, in drawing order.
 class LineRecorder final : public LineSink {
 public:
     std::vector<Segment> lines;
 
     void DrawLine(const Segment& line) override { lines.push_back(line); }
-    void MoveTo(LineColour pen, double x, double y) override { PenOf(pen) = {x, y}; }
-    void LineTo(LineColour pen, double x, double y) override
+    void StartCurves() override { started_ = false; }
+    void CurveSteps(std::span<const CurveStep> steps) override
     {
-        Point& at = PenOf(pen);
-        lines.push_back({at.x, at.y, x, y, pen});
-        at = {x, y};
+        for (const CurveStep& step : steps) {
+            if (started_) {
+                Join({previous_.x, previous_.modulo, step.x, step.modulo, LineColour::Foreground});
+                Join({previous_.x, previous_.fase, step.x, step.fase, LineColour::Red});
+            }
+            previous_ = step;
+            started_ = true;
+        }
     }
 
 private:
-    struct Point {
-        double x = 0, y = 0;
-    };
-    Point& PenOf(LineColour pen) { return pens_[static_cast<std::size_t>(pen)]; }
-    std::array<Point, 2> pens_{};
+    void Join(const Segment& s)
+    {
+        if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
+            std::isfinite(s.y2))
+            lines.push_back(s);
+    }
+
+    CurveStep previous_{};
+    bool started_ = false;
 };
 
 }  // namespace caldrina

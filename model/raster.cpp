@@ -144,47 +144,99 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2, std::uint32_t 
         !ClipToArea(x1, y1, x2, y2, c))
         return;
 
-    Bresenham(FloorWithin(PixelX(c.x1), width_), FloorWithin(PixelY(c.y1), height_),
-              FloorWithin(PixelX(c.x2), width_), FloorWithin(PixelY(c.y2), height_), argb);
+    const Raster raster{pixels_.data(), width_, height_};
+    raster.Line(FloorWithin(PixelX(c.x1), width_), FloorWithin(PixelY(c.y1), height_),
+                FloorWithin(PixelX(c.x2), width_), FloorWithin(PixelY(c.y2), height_), argb);
 }
 
-Canvas::Pen Canvas::PenAt(double x, double y) const noexcept
+void Canvas::StartCurves()
 {
-    Pen pen{x, y, InsideArea(x) && InsideArea(y), 0, 0};
-    if (pen.inside) {
-        pen.px = FloorWithin(PixelX(x), width_);
-        pen.py = FloorWithin(PixelY(y), height_);
+    column_ = {};
+    curveEnds_ = {};
+}
+
+// The spans: the inverse of the mapping, narrowed by a millionth of a pixel,
+// and both ends put through the mapping itself. The mapping never decreases
+// (or, for y, never increases), so every value between two ends that land on
+// the pixel lands there too.
+Canvas::Span Canvas::ColumnSpan(int px) const noexcept
+{
+    constexpr double kNarrow = 1e-6;
+    if (px < 0 || px >= width_)
+        return {};
+    const Span span{(px + kNarrow) * kUserSpan / width_, (px + 1 - kNarrow) * kUserSpan / width_};
+    if (FloorWithin(PixelX(span.lo), width_) != px || FloorWithin(PixelX(span.hi), width_) != px)
+        return {};
+    return span;
+}
+
+Canvas::Span Canvas::RowSpan(int py) const noexcept
+{
+    constexpr double kNarrow = 1e-6;
+    if (py < 0 || py >= height_)
+        return {};
+    const Span span{kUserSpan - (py + 1 - kNarrow) * kUserSpan / height_,
+                    kUserSpan - (py + kNarrow) * kUserSpan / height_};
+    if (FloorWithin(PixelY(span.lo), height_) != py || FloorWithin(PixelY(span.hi), height_) != py)
+        return {};
+    return span;
+}
+
+void Canvas::CurveSteps(std::span<const CurveStep> steps)
+{
+    if (width_ == 0 || height_ == 0)
+        return;  // nothing to draw on, ever: a canvas keeps its size
+    // Worked on as locals: a pixel store could otherwise alias the members.
+    const Raster raster{pixels_.data(), width_, height_};
+    Column column = column_;
+    CurveEnd modulo = curveEnds_[0];
+    CurveEnd phase = curveEnds_[1];
+    for (const CurveStep& step : steps) {
+        const bool sameColumn = column.span.Contains(step.x);
+        if (!sameColumn) {
+            const int px = InsideArea(step.x) ? FloorWithin(PixelX(step.x), width_) : -1;
+            // A second step in the column: from now on it is known by its span.
+            column.span = px == column.px ? ColumnSpan(px) : Span{};
+            column.px = px;
+        }
+        Join(raster, modulo, step.x, step.modulo, sameColumn, column.px, kBlack);
+        Join(raster, phase, step.x, step.fase, sameColumn, column.px, kRed);
     }
-    return pen;
+    column_ = column;
+    curveEnds_ = {modulo, phase};
 }
 
-void Canvas::MoveTo(LineColour pen, double x, double y)
+inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x, double y,
+                         bool sameColumn, int px, std::uint32_t argb) noexcept
 {
-    pens_[static_cast<std::size_t>(pen)] = PenAt(x, y);
-}
-
-void Canvas::LineTo(LineColour pen, double x, double y)
-{
-    Pen& from = pens_[static_cast<std::size_t>(pen)];
-    const Pen to = PenAt(x, y);
-    const std::uint32_t argb = pen == LineColour::Red ? kRed : kBlack;
+    // Still on its pixel: the line is that pixel.
+    if (sameColumn && px == from.px && from.row.Contains(y)) {
+        raster.pixels[static_cast<std::size_t>(from.py) * static_cast<std::size_t>(raster.width) +
+                      static_cast<std::size_t>(px)] = argb;
+        from.x = x;
+        from.y = y;
+        return;
+    }
+    const bool inside = px >= 0 && InsideArea(y);
+    const int py = inside ? FloorWithin(PixelY(y), height_) : 0;
     // Both ends inside: the pixels DrawLine would compute are those kept.
-    if (from.inside && to.inside && width_ != 0 && height_ != 0)
-        Bresenham(from.px, from.py, to.px, to.py, argb);
-    else
+    if (from.inside && inside)
+        raster.Line(from.px, from.py, px, py, argb);
+    else if (from.started)
         DrawLine(from.x, from.y, x, y, argb);
-    from = to;
+    // A second point on the same pixel: from now on it is known by its span.
+    const bool lingers = inside && from.inside && px == from.px && py == from.py;
+    from = {x, y, true, inside, inside ? px : 0, py, lingers ? RowSpan(py) : Span{}};
 }
 
-void Canvas::Bresenham(int px, int py, int qx, int qy, std::uint32_t argb) noexcept
+void Canvas::Raster::Line(int px, int py, int qx, int qy, std::uint32_t argb) const noexcept
 {
-    std::uint32_t* const data = pixels_.data();
-    const auto w = static_cast<std::size_t>(width_);
+    const auto w = static_cast<std::size_t>(width);
     // The ends may sit on the far edges (x = 110, y = 0), which belong to no
     // pixel, hence the check of every pixel.
     if (px == qx && py == qy) {
-        if (px < width_ && py < height_)
-            data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        if (px < width && py < height)
+            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
         return;
     }
     const int dx = std::abs(qx - px);
@@ -193,8 +245,8 @@ void Canvas::Bresenham(int px, int py, int qx, int qy, std::uint32_t argb) noexc
     const int sy = py < qy ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (px < width_ && py < height_)
-            data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        if (px < width && py < height)
+            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
         if (px == qx && py == qy)
             break;
         const int e2 = 2 * err;

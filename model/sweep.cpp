@@ -6,6 +6,7 @@
 
 #include "sweep.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,31 +38,6 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
 {
     return std::isfinite(maximum) && maximum != 0;
 }
-
-// One curve as a chain: its pen follows the finite points, and a point next
-// to one that is not finite starts the chain again, so that every segment
-// with an end that is not finite is left out.
-class Chain {
-public:
-    Chain(LineSink& sink, LineColour pen) : sink_(sink), pen_(pen) {}
-
-    void Point(double x, double y, bool first)
-    {
-        const bool finite = std::isfinite(y);
-        if (finite) {
-            if (first || !previousFinite_)
-                sink_.MoveTo(pen_, x, y);
-            else
-                sink_.LineTo(pen_, x, y);
-        }
-        previousFinite_ = finite;
-    }
-
-private:
-    LineSink& sink_;
-    LineColour pen_;
-    bool previousFinite_ = false;
-};
 
 SweepResult Sweep(Modulo1& m, int k, int lowerDecadeIndex, std::int16_t plotMode,
                   PlotTarget& target)
@@ -141,16 +117,22 @@ void DrawCurves(LineSink& sink, const double* mod, const double* fase, std::int3
     const double sm = moduloScaled ? 100 / moduloGMax : 0;
     const double sp = faseScaled ? 40 / faseGMax : 0;
     const double steps = static_cast<double>(n);
-    Chain modulo(sink, LineColour::Foreground);
-    Chain phase(sink, LineColour::Red);
-    // Point i ends segment i - 1 and starts segment i, so each sample is
-    // scaled once; segment i of the modulus is drawn before that of the phase.
+    // Step i ends segment i - 1 and starts segment i of both curves, so each
+    // sample is scaled once; the picture gets a stretch of steps per call.
+    constexpr std::size_t kStretch = 512;
+    std::array<CurveStep, kStretch> stretch;
+    std::size_t filled = 0;
+    sink.StartCurves();
     const std::int64_t last = static_cast<std::int64_t>(n) + 1;
     for (std::int64_t i = 0; i <= last; ++i) {
         const std::size_t j = static_cast<std::size_t>(i);
-        const double x = (100 * static_cast<double>(i)) / steps;
-        modulo.Point(x, moduloScaled ? sm * mod[j] : 0, i == 0);
-        phase.Point(x, faseScaled ? 50 + sp * fase[j] : 50, i == 0);
+        stretch[filled++] = {(100 * static_cast<double>(i)) / steps,
+                             moduloScaled ? sm * mod[j] : 0,
+                             faseScaled ? 50 + sp * fase[j] : 50};
+        if (filled == kStretch || i == last) {
+            sink.CurveSteps({stretch.data(), filled});
+            filled = 0;
+        }
     }
 }
 

@@ -26,8 +26,8 @@ bool IsSelected(const QRadioButton* option) { return option != nullptr && option
 class NoLines final : public LineSink {
 public:
     void DrawLine(const Segment& /*line*/) override {}
-    void MoveTo(LineColour /*pen*/, double /*x*/, double /*y*/) override {}
-    void LineTo(LineColour /*pen*/, double /*x*/, double /*y*/) override {}
+    void StartCurves() override {}
+    void CurveSteps(std::span<const CurveStep> /*steps*/) override {}
 };
 
 }  // namespace
