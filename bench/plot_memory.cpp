@@ -28,6 +28,7 @@
 #include "form1.h"
 #include "modulo1.h"
 #include "plotform.h"
+#include "typed_circuit.h"
 
 namespace {
 
@@ -78,21 +79,15 @@ int RunCase(int argc, char** argv, std::string_view name)
     caldrina::Modulo1 state;
     caldrina::Form1 form(state);
     form.show();
-    const std::pair<QLineEdit*, const char*> fields[] = {
-        {form.Text6, "100"}, {form.Text7, "15.9"},  {form.Text8, "15.9"},
-        {form.Text9, "10"},  {form.Text10, "5.86"}, {form.Text11, "200000"},
-        {form.Text12, "3"},  {form.Text13, "100"},  {form.Text14, "1000"}};
-    for (const auto& [field, text] : fields)
-        field->setText(QString::fromLatin1(text));
     form.Option6->setChecked(true);
     if (name == "after-verification") {
         // The window opened by a plot of the field's first N, then the verification.
-        form.Text15->setText(QStringLiteral("1000"));
+        TypeCircuit(form, 1000);
         Click(form.Command5);
         form.Text15->setText(QStringLiteral("1000000"));
         Click(form.Command6);
     } else {
-        form.Text15->setText(QStringLiteral("1000000"));
+        TypeCircuit(form, 1000000);
     }
     QCoreApplication::processEvents();
 

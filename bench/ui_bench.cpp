@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +31,7 @@
 #include "peakscan_bench.h"
 #include "picturebox.h"
 #include "plotform.h"
+#include "typed_circuit.h"
 
 namespace {
 
@@ -46,13 +46,7 @@ public:
     explicit Program(long n) : form_(state_)
     {
         form_.show();
-        const std::pair<QLineEdit*, const char*> fields[] = {
-            {form_.Text6, "100"}, {form_.Text7, "15.9"},  {form_.Text8, "15.9"},
-            {form_.Text9, "10"},  {form_.Text10, "5.86"}, {form_.Text11, "200000"},
-            {form_.Text12, "3"},  {form_.Text13, "100"},  {form_.Text14, "1000"}};
-        for (const auto& [field, text] : fields)
-            field->setText(QString::fromLatin1(text));
-        form_.Text15->setText(QString::number(n));
+        TypeCircuit(form_, n);
         Click(form_.Command6);
         Plot(6);
     }

@@ -368,6 +368,33 @@ std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1
     return std::nullopt;
 }
 
+namespace {
+
+// What the two plot commands do once their range is known: the nine fields,
+// the sweep of their kind, and the labels of the window it drew.
+PlotOutcome FieldsSweepAndLabels(Modulo1& m, const CircuitTexts& t, PlotTarget& target,
+                                 LabelRoutine routine, std::string_view decimalSeparator)
+{
+    PlotOutcome out;
+    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
+    if (!fields.ok) {
+        out.message = fields.message;
+        out.fieldRejected = fields.fieldRejected;
+        return out;
+    }
+    const SweepResult drawn = routine == LabelRoutine::Fixed ? PlotSweepFixed(m, target)
+                                                             : PlotSweepRange(m, target);
+    if (drawn.decades == 0)
+        return out;  // the arrays could not be had
+    out.window = drawn.decades;
+    out.scale = drawn.scale;
+    out.labels = AxisLabels(drawn.decades, routine, drawn.scale.moduloGMax, drawn.scale.faseGMax,
+                            drawn.scale.lowerDecadeIndex, decimalSeparator);
+    return out;
+}
+
+}  // namespace
+
 PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
                          const CircuitTexts& t, PlotTarget& target,
                          std::string_view decimalSeparator)
@@ -387,21 +414,7 @@ PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
     // Erased before any field is checked, whether or not it is shown.
     target.ErasePlot(k);
     m.PlotWindowIndex = static_cast<std::int16_t>(k);
-
-    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
-    if (!fields.ok) {
-        out.message = fields.message;
-        out.fieldRejected = fields.fieldRejected;
-        return out;
-    }
-    const SweepResult drawn = PlotSweepFixed(m, target);
-    if (drawn.decades != k)
-        return out;
-    out.window = k;
-    out.scale = drawn.scale;
-    out.labels = AxisLabels(k, LabelRoutine::Fixed, drawn.scale.moduloGMax,
-                            drawn.scale.faseGMax, 0, decimalSeparator);
-    return out;
+    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Fixed, decimalSeparator);
 }
 
 PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_view combo2Text,
@@ -413,21 +426,7 @@ PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_vi
     out.message = SelectDecadeRange(m, combo1Text, combo2Text);
     if (out.message)
         return out;
-    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
-    if (!fields.ok) {
-        out.message = fields.message;
-        out.fieldRejected = fields.fieldRejected;
-        return out;
-    }
-    const SweepResult drawn = PlotSweepRange(m, target);
-    if (drawn.decades == 0)
-        return out;
-    out.window = drawn.decades;
-    out.scale = drawn.scale;
-    out.labels = AxisLabels(drawn.decades, LabelRoutine::Range, drawn.scale.moduloGMax,
-                            drawn.scale.faseGMax, drawn.scale.lowerDecadeIndex,
-                            decimalSeparator);
-    return out;
+    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Range, decimalSeparator);
 }
 
 std::string SuggestCapacitor(Modulo1& m, std::string_view text2, std::string_view decimalSeparator)
