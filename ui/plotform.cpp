@@ -266,6 +266,9 @@ void PlotForm::ErasePlot() { Picture1->TakePicture(*Picture2); }
 
 LineSink& PlotForm::PlotLines()
 {
+    // Shown before anything is drawn, so the picture already has the size
+    // it is shown at.
+    show();
     Picture1->SetScale(0, kPlotSpan, kPlotSpan, 0);
     return Picture1->Lines();
 }

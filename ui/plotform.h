@@ -47,7 +47,8 @@ public:
 
     // Picture1 takes the empty picture of Picture2.
     void ErasePlot();
-    // Picture1 in the plot system, to draw a sweep on what it already holds.
+    // Shows the window and gives Picture1 the plot system, to draw a sweep
+    // on what it already holds.
     [[nodiscard]] LineSink& PlotLines();
     // Shows the window with what has been drawn; the drawing's scale
     // becomes the window's.
