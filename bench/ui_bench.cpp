@@ -1,25 +1,38 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Costs the user feels in the plot windows: a fixed-range plot from the click
-// to the painted image, and one cursor move over a plot with its readout
-// labels repainted. Runs offscreen unless a platform is chosen.
+// Costs the user feels, measured in the running program: a click from the
+// press of the button until the window has been painted again, and one
+// cursor move over a plot with its readout repainted. The peak scan and its
+// plain-loop baseline run in the same program, so the targets below are
+// ratios measured in one run:
+//   BM_FixedRangePlot/1000000 (six decades)       <= 1.3 x BM_ScanPeaks/1000000
+//   BM_FixedRangePlotThreeDecades/1000000         <= 2.3 x BM_ScanPeaks/1000000
+//   BM_ReadoutMouseMove, any N                    below 0.2 ms
+//   BM_ScanPeaks                                  <= 1.2 x BM_BaselineScan
+// Every click is timed as a user's next click: the program was set up once
+// for its N (circuit typed in, a verification run, the plot window open), and
+// after the click the event loop repaints what the click changed, as it does
+// in the program, rather than the whole window being forced to repaint.
+// Runs offscreen unless a platform is chosen.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 #include "form1.h"
 #include "look.h"
+#include "peakscan_bench.h"
 #include "picturebox.h"
 #include "plotform.h"
+#include "typed_circuit.h"
 
 namespace {
 
@@ -27,78 +40,117 @@ using caldrina::Form1;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
 
-// The main window with a circuit in its verification fields and the
-// 1 Hz - 1 MHz range selected.
-struct Bench {
-    Modulo1 state;
-    std::unique_ptr<Form1> form;
-
-    explicit Bench(long n)
+// The main window with a circuit in its verification fields, verified at
+// its N, and the six-decade plot drawn once.
+class Program {
+public:
+    explicit Program(long n) : form_(state_)
     {
-        form = std::make_unique<Form1>(state);
-        form->show();
-        form->Text6->setText("100");
-        form->Text7->setText("15.9");
-        form->Text8->setText("15.9");
-        form->Text9->setText("10");
-        form->Text10->setText("5.86");
-        form->Text11->setText("200000");
-        form->Text12->setText("3");
-        form->Text13->setText("100");
-        form->Text15->setText(QString::number(n));
-        form->Option6->setChecked(true);
+        form_.show();
+        TypeCircuit(form_, n);
+        Click(form_.Command6);
+        Plot(6);
     }
 
-    PlotForm* Plot()
+    // A click as the user makes it, and what the event loop then repaints.
+    static void Click(QPushButton* button)
     {
-        QTest::mouseClick(form->Command5, Qt::LeftButton);
-        PlotForm* window = form->ExistingPlotWindow(6);
-        if (window != nullptr)
-            window->repaint();
-        return window;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
+
+    // Selects the fixed range of k decades and plots it; its window, or
+    // nullptr when nothing was drawn.
+    PlotForm* Plot(int k)
+    {
+        QRadioButton* const options[] = {form_.Option1, form_.Option2, form_.Option3,
+                                         form_.Option4, form_.Option5, form_.Option6};
+        options[k - 1]->setChecked(true);
+        Click(form_.Command5);
+        PlotForm* window = form_.ExistingPlotWindow(k);
+        return window != nullptr && window->isVisible() ? window : nullptr;
+    }
+
+    Form1& Window() { return form_; }
+
+private:
+    Modulo1 state_;
+    Form1 form_;
 };
 
-void BM_FixedRangePlot(benchmark::State& st)
+// One program per N for the whole run, as a user keeps one open; they end
+// before the application does.
+std::map<long, std::unique_ptr<Program>>& Programs()
 {
-    Bench bench(st.range(0));
-    for (auto _ : st) {
-        PlotForm* window = bench.Plot();
-        if (window == nullptr) {
-            st.SkipWithError("no plot was drawn");
-            break;
-        }
-        benchmark::DoNotOptimize(window->Picture1->Image().Data());
-    }
+    static std::map<long, std::unique_ptr<Program>> programs;
+    return programs;
 }
-BENCHMARK(BM_FixedRangePlot)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadoutMouseMove(benchmark::State& st)
+Program& ProgramFor(long n)
 {
-    Bench bench(st.range(0));
-    PlotForm* window = bench.Plot();
+    std::unique_ptr<Program>& program = Programs()[n];
+    if (!program)
+        program = std::make_unique<Program>(n);
+    return *program;
+}
+
+void PlotClicks(benchmark::State& st, int k)
+{
+    Program& program = ProgramFor(st.range(0));
+    PlotForm* window = program.Plot(k);  // this window open, as before a user's next click
     if (window == nullptr) {
         st.SkipWithError("no plot was drawn");
         return;
     }
-    QCoreApplication::processEvents();
+    for (auto _ : st)
+        Program::Click(program.Window().Command5);
+    benchmark::DoNotOptimize(window->Picture1->Image().Data());
+}
+
+void BM_FixedRangePlot(benchmark::State& st) { PlotClicks(st, 6); }
+BENCHMARK(BM_FixedRangePlot)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Half of the scan's samples fall on the sweep's; the rest are computed.
+void BM_FixedRangePlotThreeDecades(benchmark::State& st) { PlotClicks(st, 3); }
+BENCHMARK(BM_FixedRangePlotThreeDecades)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// "Calcola modulo e fase di Vo/Vi": one response and one peak scan.
+void BM_VerificationClick(benchmark::State& st)
+{
+    Program& program = ProgramFor(st.range(0));
+    for (auto _ : st)
+        Program::Click(program.Window().Command6);
+    benchmark::DoNotOptimize(program.Window().Label50->text());
+}
+BENCHMARK(BM_VerificationClick)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadoutMouseMove(benchmark::State& st)
+{
+    Program& program = ProgramFor(st.range(0));
+    PlotForm* window = program.Plot(6);
+    if (window == nullptr) {
+        st.SkipWithError("no plot was drawn");
+        return;
+    }
     caldrina::PictureBox* area = window->Picture1;
     const QPointF origin(area->contentsRect().topLeft());
     const QSize inner = area->InnerSize();
     int step = 0;
     for (auto _ : st) {
         // A new place each time, so that the texts change and are repainted.
-        const QPointF local = origin + QPointF((step * 7) % inner.width(), (step * 3) % inner.height());
+        const QPointF local =
+            origin + QPointF((step * 7) % inner.width(), (step * 3) % inner.height());
         ++step;
         QMouseEvent move(QEvent::MouseMove, local, area->mapToGlobal(local), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(area, &move);
-        window->Label18->repaint();
-        window->Label19->repaint();
+        QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(window->Label19->text());
 }
 BENCHMARK(BM_ReadoutMouseMove)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// BM_ScanPeaks and BM_BaselineScan come with peakscan_bench.h.
 
 }  // namespace
 
@@ -113,5 +165,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Programs().clear();
     return 0;
 }

@@ -30,10 +30,17 @@ using fuzzcheck::Require;
 
 namespace {
 
-class CountingSink : public caldrina::MessageSink {
+// The plot windows as one recorder of lines; which window was erased last.
+class RecordingWindows final : public caldrina::PlotTarget {
 public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
+    caldrina::LineRecorder lines;
+    int erased = 0;
+    void ErasePlot(int k) override
+    {
+        erased = k;
+        lines.lines.clear();
+    }
+    caldrina::LineSink& PlotLines(int /*k*/) override { return lines; }
 };
 
 // Fields with the texts the window offers as examples; R1, R2 and RB as
@@ -57,18 +64,16 @@ void RequireCaption(const std::optional<std::string>& caption, const char* what)
 
 void CheckDesign(caldrina::Modulo1& m, const caldrina::DesignTexts& t, std::string_view sep)
 {
-    CountingSink sink;
-    const caldrina::DesignOutcome out = caldrina::RunDesign(m, t, sink, sep);
+    const caldrina::DesignOutcome out = caldrina::RunDesign(m, t, sep);
     RequireCaption(out.label12, "least gain caption");
     RequireCaption(out.label13, "R1 caption");
     RequireCaption(out.label19, "R2 caption");
     RequireCaption(out.label22, "RB caption");
     if (out.fieldRejected) {
-        Require(sink.shown.size() == 1 && !out.message && !out.label12 && !out.label13,
-                "a refused field shows one message and nothing else");
+        Require(out.message && !out.label12 && !out.label13,
+                "a refused field shows its message and nothing else");
         return;
     }
-    Require(sink.shown.empty(), "no field message after the field checks passed");
     if (out.label12 && !out.label12->empty()) {
         const double z = caldrina::ValueOfText(t.z);
         const double amin = 20 * std::log(2 - z * z) / std::log(10.0);
@@ -91,17 +96,14 @@ void CheckDesign(caldrina::Modulo1& m, const caldrina::DesignTexts& t, std::stri
 
 void CheckVerification(caldrina::Modulo1& m, const caldrina::CircuitTexts& t, std::string_view sep)
 {
-    CountingSink sink;
-    const caldrina::VerifyOutcome out = caldrina::RunVerification(m, t, sink, sep);
+    const caldrina::VerifyOutcome out = caldrina::RunVerification(m, t, sep);
     RequireCaption(out.label35, "modulus caption");
     RequireCaption(out.label44, "phase caption");
     RequireCaption(out.label50, "peak caption");
     if (out.fieldRejected) {
-        Require(sink.shown.size() == 1 && !out.message && !out.label35,
-                "a refused field shows one message and nothing else");
+        Require(out.message && !out.label35, "a refused field shows its message and nothing else");
         return;
     }
-    Require(sink.shown.empty(), "no field message after the field checks passed");
     if (out.message) {
         Require(!out.label35 && !out.label44 && !out.label50, "a refusal shows no result");
         Require(m.MsgText == *out.message, "the refusal is the shared message");
@@ -124,27 +126,36 @@ void CheckVerification(caldrina::Modulo1& m, const caldrina::CircuitTexts& t, st
     fuzzcheck::CheckShown(*out.label50, caldrina::pattern::Fixed1, sep, m.ModuloGMax);
 }
 
-void CheckPlot(caldrina::Modulo1& m, const caldrina::CircuitTexts& t, int window)
+void CheckPlot(caldrina::Modulo1& m, const caldrina::CircuitTexts& t, int window,
+               std::string_view sep)
 {
-    CountingSink sink;
-    const caldrina::PlotFieldsOutcome out = caldrina::PreparePlotFields(m, t, sink);
-    Require(sink.shown.size() == (out.fieldRejected ? 1u : 0u), "one message per refused field");
-    if (!out.ok) {
-        Require(out.fieldRejected || out.message.has_value(), "a refusal says why");
+    std::array<bool, 6> options{};
+    options[static_cast<std::size_t>(window - 1)] = true;
+    RecordingWindows windows;
+    const caldrina::PlotOutcome out = caldrina::RunFixedPlot(m, options, t, windows, sep);
+    Require(windows.erased == window && m.PlotWindowIndex == window && m.PlotMode == 0,
+            "the chosen window is erased before the fields are checked");
+    if (out.message) {
+        Require(out.window == 0 && windows.lines.lines.empty(), "a refusal draws nothing");
+        Require(!out.fieldRejected || out.message->rfind("Hai dimenticato", 0) == 0 ||
+                    out.message->rfind("Errore di inserimento", 0) == 0,
+                "a refused field gives its own message", *out.message);
         return;
     }
+    Require(out.window == window, "the chosen window is drawn");
     Require(m.N >= 1 && m.N <= 1000000 && m.Avo != 0 && m.fc != 0 && m.RA != 0,
             "the sweep gets a usable circuit");
     Require(std::isfinite(m.R1) && std::isfinite(m.R2) && std::isfinite(m.RA) &&
                 std::isfinite(m.RB) && std::isfinite(m.C1) && std::isfinite(m.C2) &&
                 std::isfinite(m.Avo) && std::isfinite(m.fc),
             "converted fields are finite");
-    m.PlotWindowIndex = static_cast<std::int16_t>(window);
-    const caldrina::SweepDrawing drawing = caldrina::PlotSweepFixed(m);
-    for (const caldrina::Segment& s : drawing.curves) {
+    for (const caldrina::Segment& s : windows.lines.lines) {
         Require(std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
                     std::isfinite(s.y2),
                 "every drawn segment is finite");
+    }
+    for (const caldrina::AxisLabel& label : out.labels) {
+        Require(!fuzzcheck::ShowsNonNumber(label.text), "axis label", label.text);
     }
 }
 
@@ -193,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          fields[13], fields[14]};
     CheckDesign(m, design, sep);
     CheckVerification(m, circuit, sep);
-    CheckPlot(m, circuit, window);
+    CheckPlot(m, circuit, window, sep);
     // The cursor readout reruns the scan on whatever the state holds now.
     m.ScanPeaks();
     return 0;

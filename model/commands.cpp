@@ -15,6 +15,17 @@ constexpr const char* kRationalHint =
 
 std::string Invalid(const char* what) { return std::string("Errore di inserimento dati per ") + what + kRationalHint; }
 
+// The field check shows its message through a sink; the commands keep it
+// as their refusal.
+class KeptMessage final : public MessageSink {
+public:
+    explicit KeptMessage(std::optional<std::string>& kept) : kept_(kept) {}
+    void ShowMessage(const std::string& text) override { kept_ = text; }
+
+private:
+    std::optional<std::string>& kept_;
+};
+
 // --- messages of the design fields ---
 struct FieldMessages {
     std::string missing;
@@ -117,6 +128,8 @@ constexpr const char* kMsgRaZero = "RA non può essere zero!";
 constexpr const char* kMsgNRange = "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
 constexpr const char* kMsgNoResponse = "Con questi valori non è possibile calcolare la risposta!";
 constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
+constexpr const char* kMsgNoFixedRange =
+    "Devi selezionare il campo di frequenze del grafico, es: 1 Hz - 100 kHz";
 constexpr std::int32_t kMaxSamples = 1000000;
 
 // Result of converting one field: the value, or the field's refusal.
@@ -154,11 +167,11 @@ struct CircuitOutcome {
     std::optional<std::string> message;
 };
 
-CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, MessageSink& sink,
-                                      bool withFrequency,
+CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool withFrequency,
                                       std::initializer_list<CircuitField> conversionOrder)
 {
     CircuitOutcome out;
+    KeptMessage sink(out.message);
     for (int i = 0; i < kCircuitFieldCount; ++i) {
         const auto field = static_cast<CircuitField>(i);
         if (field == kF && !withFrequency)
@@ -207,10 +220,10 @@ CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, Message
 
 }  // namespace
 
-DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, MessageSink& sink,
-                        std::string_view decimalSeparator)
+DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decimalSeparator)
 {
     DesignOutcome out;
+    KeptMessage sink(out.message);
     const std::string* texts[] = {&t.z, &t.ft, &t.A, &t.C, &t.RA};
     for (int i = 0; i < 5; ++i) {
         const FieldMessages& msg = DesignMessages(i);
@@ -290,12 +303,12 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, MessageSink& sink,
     return out;
 }
 
-VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t, MessageSink& sink,
+VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t,
                               std::string_view decimalSeparator)
 {
     VerifyOutcome out;
     const CircuitOutcome c =
-        CheckAndConvertCircuit(m, t, sink, true, {kR1, kR2, kC1, kC2, kRA, kRB, kAvo});
+        CheckAndConvertCircuit(m, t, true, {kR1, kR2, kC1, kC2, kRA, kRB, kAvo});
     if (!c.ok) {
         out.fieldRejected = c.fieldRejected;
         out.message = c.message;
@@ -316,10 +329,10 @@ VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t, MessageSink& si
     return out;
 }
 
-PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& t, MessageSink& sink)
+PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& t)
 {
     const CircuitOutcome c =
-        CheckAndConvertCircuit(m, t, sink, false, {kR1, kR2, kRB, kRA, kC1, kC2, kAvo});
+        CheckAndConvertCircuit(m, t, false, {kR1, kR2, kRB, kRA, kC1, kC2, kAvo});
     return {c.ok, c.message, c.fieldRejected};
 }
 
@@ -353,6 +366,67 @@ std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1
         return refuse("la frequenza inferiore del grafico non può essere uguale a quella "
                       "superiore!");
     return std::nullopt;
+}
+
+namespace {
+
+// What the two plot commands do once their range is known: the nine fields,
+// the sweep of their kind, and the labels of the window it drew.
+PlotOutcome FieldsSweepAndLabels(Modulo1& m, const CircuitTexts& t, PlotTarget& target,
+                                 LabelRoutine routine, std::string_view decimalSeparator)
+{
+    PlotOutcome out;
+    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
+    if (!fields.ok) {
+        out.message = fields.message;
+        out.fieldRejected = fields.fieldRejected;
+        return out;
+    }
+    const SweepResult drawn = routine == LabelRoutine::Fixed ? PlotSweepFixed(m, target)
+                                                             : PlotSweepRange(m, target);
+    if (drawn.decades == 0)
+        return out;  // the arrays could not be had
+    out.window = drawn.decades;
+    out.scale = drawn.scale;
+    out.labels = AxisLabels(drawn.decades, routine, drawn.scale.moduloGMax, drawn.scale.faseGMax,
+                            drawn.scale.lowerDecadeIndex, decimalSeparator);
+    return out;
+}
+
+}  // namespace
+
+PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
+                         const CircuitTexts& t, PlotTarget& target,
+                         std::string_view decimalSeparator)
+{
+    PlotOutcome out;
+    m.PlotMode = 0;
+    int k = 0;
+    for (int i = 0; i < 6 && k == 0; ++i) {
+        if (options[static_cast<std::size_t>(i)])
+            k = i + 1;
+    }
+    if (k == 0) {
+        m.MsgText = kMsgNoFixedRange;
+        out.message = m.MsgText;
+        return out;
+    }
+    // Erased before any field is checked, whether or not it is shown.
+    target.ErasePlot(k);
+    m.PlotWindowIndex = static_cast<std::int16_t>(k);
+    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Fixed, decimalSeparator);
+}
+
+PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_view combo2Text,
+                         const CircuitTexts& t, PlotTarget& target,
+                         std::string_view decimalSeparator)
+{
+    PlotOutcome out;
+    m.PlotMode = 1;
+    out.message = SelectDecadeRange(m, combo1Text, combo2Text);
+    if (out.message)
+        return out;
+    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Range, decimalSeparator);
 }
 
 std::string SuggestCapacitor(Modulo1& m, std::string_view text2, std::string_view decimalSeparator)

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the buttons of the main window compute, given the texts of their
-// fields. Field messages go through the sink (as the field check shows them);
-// a command's own refusal comes back in `message`, for the window to show
-// after it has applied the captions that were set before the refusal.
+// fields. Every refusal, the message of a rejected field included, comes
+// back in `message`, for the window to show after it has applied what came
+// with it (captions set before the refusal; for the fixed-range plot, the
+// erased window), so all of them reach the message box by one road.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "axislabels.h"
 #include "modulo1.h"
+#include "sweep.h"
 
 namespace caldrina {
 
@@ -29,11 +33,11 @@ struct DesignOutcome {
     std::optional<std::string> label13;  // R1, kohm
     std::optional<std::string> label19;  // R2, kohm
     std::optional<std::string> label22;  // RB, kohm
-    std::optional<std::string> message;  // the command's own refusal
-    bool fieldRejected = false;          // a field check has shown its message
+    std::optional<std::string> message;  // the refusal, if any
+    bool fieldRejected = false;          // it is the message of a field check
 };
 
-[[nodiscard]] DesignOutcome RunDesign(Modulo1& m, const DesignTexts& texts, MessageSink& sink,
+[[nodiscard]] DesignOutcome RunDesign(Modulo1& m, const DesignTexts& texts,
                                       std::string_view decimalSeparator);
 
 // --- the verification fields ------------------------------------------------
@@ -60,22 +64,39 @@ struct VerifyOutcome {
 };
 
 [[nodiscard]] VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& texts,
-                                            MessageSink& sink, std::string_view decimalSeparator);
+                                            std::string_view decimalSeparator);
 
 // --- the two plot commands --------------------------------------------------
-// Checks and converts the nine circuit fields (no f) into the shared state,
-// in the plot commands' order. True when the sweep may run.
+struct PlotOutcome {
+    int window = 0;  // k of the window drawn (Form2 for 1 .. Form7 for 6); 0: none
+    PlotScale scale;                 // what its cursor readout reads with
+    std::vector<AxisLabel> labels;   // the axis labels of that window
+    std::optional<std::string> message;
+    bool fieldRejected = false;
+};
+
+// "Grafico modulo e fase" of the fixed ranges; options[i] tells whether
+// Option(i+1) is selected. The window of the first selected option is
+// erased before the fields are checked and drawn into when they pass.
+[[nodiscard]] PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
+                                       const CircuitTexts& texts, PlotTarget& target,
+                                       std::string_view decimalSeparator);
+
+// "Grafico modulo e fase" of the chosen range, from the texts of Combo1 and
+// Combo2; the window of U - L decades is erased and drawn by the sweep.
+[[nodiscard]] PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text,
+                                       std::string_view combo2Text, const CircuitTexts& texts,
+                                       PlotTarget& target, std::string_view decimalSeparator);
+
+// The steps the two plot commands share. PreparePlotFields checks and
+// converts the nine circuit fields (no f) into the shared state, in the plot
+// commands' order; ok when the sweep may run.
 struct PlotFieldsOutcome {
     bool ok = false;
     std::optional<std::string> message;
     bool fieldRejected = false;
 };
-[[nodiscard]] PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& texts,
-                                                  MessageSink& sink);
-
-// Messages of the range choice.
-inline constexpr std::string_view kMsgNoFixedRange =
-    "Devi selezionare il campo di frequenze del grafico, es: 1 Hz - 100 kHz";
+[[nodiscard]] PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& texts);
 
 // Sets LowerDecadeIndex / UpperDecadeIndex from the lists' texts and applies
 // the range checks; the refusal message, if any.

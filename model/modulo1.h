@@ -75,6 +75,16 @@ public:
     // and FaseGMax. With N < 1 (or arrays that cannot be had) nothing changes.
     void ScanPeaks() noexcept;
 
+    // The samples of a sweep of k decades from 10^(L-1) Hz (L = 0: the fixed
+    // ranges, from 1 Hz) into PlotModuloSamples / PlotFaseSamples, i = 0..N+1
+    // and a last entry 0, then the peak scan: every shared value ends as the
+    // sweep followed by ScanPeaks leaves it. A scan sample whose frequency
+    // equals a sweep sample's in every bit takes that sample's response
+    // rather than computing it again; the six-decade sweep shares all of
+    // them. False, with nothing changed, when N < 1 or the arrays cannot be
+    // had. The caller keeps k in 1..6 and L + k within 7.
+    [[nodiscard]] bool SampleSweep(int k, int lowerDecadeIndex) noexcept;
+
     // Checks FieldText-style text against MsgMissing / MsgInvalid; sets
     // FieldError to 1 after showing one message through the sink, else 0.
     void CheckField(const std::string& text, MessageSink& sink);

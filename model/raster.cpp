@@ -77,6 +77,8 @@ bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexce
     return true;
 }
 
+[[nodiscard]] bool InsideArea(double v) noexcept { return v >= 0.0 && v <= kUserSpan; }
+
 // Floor of a continuous pixel position already limited to [0, limit].
 int FloorWithin(double p, int limit) noexcept
 {
@@ -137,29 +139,114 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2, std::uint32_t 
         return;
 
     Clipped c{x1, y1, x2, y2};
-    const auto inside = [](double v) { return v >= 0.0 && v <= kUserSpan; };
     // Most curve segments lie wholly inside: skip the divisions of the clip.
-    if (!(inside(x1) && inside(y1) && inside(x2) && inside(y2)) &&
+    if (!(InsideArea(x1) && InsideArea(y1) && InsideArea(x2) && InsideArea(y2)) &&
         !ClipToArea(x1, y1, x2, y2, c))
         return;
 
-    int px = FloorWithin(PixelX(c.x1), width_);
-    int py = FloorWithin(PixelY(c.y1), height_);
-    const int qx = FloorWithin(PixelX(c.x2), width_);
-    const int qy = FloorWithin(PixelY(c.y2), height_);
+    const Raster raster{pixels_.data(), width_, height_};
+    raster.Line(FloorWithin(PixelX(c.x1), width_), FloorWithin(PixelY(c.y1), height_),
+                FloorWithin(PixelX(c.x2), width_), FloorWithin(PixelY(c.y2), height_), argb);
+}
 
-    // Bresenham; the ends may sit on the far edges (x = 110, y = 0), which
-    // belong to no pixel, hence the check of every pixel.
+void Canvas::StartCurves()
+{
+    column_ = {};
+    curveEnds_ = {};
+}
+
+// The spans: the inverse of the mapping, narrowed by a millionth of a pixel,
+// and both ends put through the mapping itself. The mapping never decreases
+// (or, for y, never increases), so every value between two ends that land on
+// the pixel lands there too.
+Canvas::Span Canvas::ColumnSpan(int px) const noexcept
+{
+    constexpr double kNarrow = 1e-6;
+    if (px < 0 || px >= width_)
+        return {};
+    const Span span{(px + kNarrow) * kUserSpan / width_, (px + 1 - kNarrow) * kUserSpan / width_};
+    if (FloorWithin(PixelX(span.lo), width_) != px || FloorWithin(PixelX(span.hi), width_) != px)
+        return {};
+    return span;
+}
+
+Canvas::Span Canvas::RowSpan(int py) const noexcept
+{
+    constexpr double kNarrow = 1e-6;
+    if (py < 0 || py >= height_)
+        return {};
+    const Span span{kUserSpan - (py + 1 - kNarrow) * kUserSpan / height_,
+                    kUserSpan - (py + kNarrow) * kUserSpan / height_};
+    if (FloorWithin(PixelY(span.lo), height_) != py || FloorWithin(PixelY(span.hi), height_) != py)
+        return {};
+    return span;
+}
+
+void Canvas::CurveSteps(std::span<const CurveStep> steps)
+{
+    if (width_ == 0 || height_ == 0)
+        return;  // nothing to draw on, ever: a canvas keeps its size
+    // Worked on as locals: a pixel store could otherwise alias the members.
+    const Raster raster{pixels_.data(), width_, height_};
+    Column column = column_;
+    CurveEnd modulo = curveEnds_[0];
+    CurveEnd phase = curveEnds_[1];
+    for (const CurveStep& step : steps) {
+        const bool sameColumn = column.span.Contains(step.x);
+        if (!sameColumn) {
+            const int px = InsideArea(step.x) ? FloorWithin(PixelX(step.x), width_) : -1;
+            // A second step in the column: from now on it is known by its span.
+            column.span = px == column.px ? ColumnSpan(px) : Span{};
+            column.px = px;
+        }
+        Join(raster, modulo, step.x, step.modulo, sameColumn, column.px, kBlack);
+        Join(raster, phase, step.x, step.fase, sameColumn, column.px, kRed);
+    }
+    column_ = column;
+    curveEnds_ = {modulo, phase};
+}
+
+inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x, double y,
+                         bool sameColumn, int px, std::uint32_t argb) noexcept
+{
+    // Still on its pixel: the line is that pixel.
+    if (sameColumn && px == from.px && from.row.Contains(y)) {
+        raster.pixels[static_cast<std::size_t>(from.py) * static_cast<std::size_t>(raster.width) +
+                      static_cast<std::size_t>(px)] = argb;
+        from.x = x;
+        from.y = y;
+        return;
+    }
+    const bool inside = px >= 0 && InsideArea(y);
+    const int py = inside ? FloorWithin(PixelY(y), height_) : 0;
+    // Both ends inside: the pixels DrawLine would compute are those kept.
+    if (from.inside && inside)
+        raster.Line(from.px, from.py, px, py, argb);
+    else if (from.started)
+        DrawLine(from.x, from.y, x, y, argb);
+    // A second point on the same pixel: from now on it is known by its span.
+    const bool lingers = inside && from.inside && px == from.px && py == from.py;
+    from = {x, y, true, inside, inside ? px : 0, py, lingers ? RowSpan(py) : Span{}};
+}
+
+void Canvas::Raster::Line(int px, int py, int qx, int qy, std::uint32_t argb) const noexcept
+{
+    const auto w = static_cast<std::size_t>(width);
+    // The ends may sit on the far edges (x = 110, y = 0), which belong to no
+    // pixel, hence the check of every pixel.
+    if (px == qx && py == qy) {
+        if (px < width && py < height)
+            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        return;
+    }
     const int dx = std::abs(qx - px);
     const int dy = -std::abs(qy - py);
     const int sx = px < qx ? 1 : -1;
     const int sy = py < qy ? 1 : -1;
     int err = dx + dy;
-    std::uint32_t* const data = pixels_.data();
-    const auto w = static_cast<std::size_t>(width_);
     for (;;) {
-        if (px < width_ && py < height_)
-            data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        if (px < width && py < height)
+            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
         if (px == qx && py == qy)
             break;
         const int e2 = 2 * err;

@@ -4,14 +4,16 @@
 // A persistent pixel image for a plot area: one-pixel lines between user
 // points of (0,110)-(110,0), clipped to the area.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "sweep.h"
+#include "lines.h"
 
 namespace caldrina {
 
-class Canvas {
+class Canvas final : public LineSink {
 public:
     static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
     static constexpr std::uint32_t kBlack = 0xFF000000u;
@@ -22,9 +24,15 @@ public:
 
     void Clear(std::uint32_t argb = kWhite);
     // A line in user coordinates; ends that are not finite draw nothing.
-    void DrawLine(const Segment& s);
+    void DrawLine(const Segment& s) override;
     void DrawLine(double x1, double y1, double x2, double y2, std::uint32_t argb);
     void DrawAll(const std::vector<Segment>& segments);
+    // The curves: every line is drawn exactly as DrawLine draws it. A point
+    // is turned into its pixel only when its curve leaves the pixel it was
+    // on; while the curve stays within the values known to land there, the
+    // line is that one pixel.
+    void StartCurves() override;
+    void CurveSteps(std::span<const CurveStep> steps) override;
 
     [[nodiscard]] int Width() const noexcept { return width_; }
     [[nodiscard]] int Height() const noexcept { return height_; }
@@ -36,9 +44,42 @@ public:
     [[nodiscard]] double PixelY(double y) const noexcept;
 
 private:
+    // Values of one coordinate known to land on one pixel; empty by default.
+    struct Span {
+        double lo = 1, hi = 0;
+        [[nodiscard]] bool Contains(double v) const noexcept { return v >= lo && v <= hi; }
+    };
+    // The column of the last curve step, and its span once it has a second step.
+    struct Column {
+        int px = -1;  // -1: outside the area
+        Span span;
+    };
+    // The last point of a curve, with its pixel when it lies in the area.
+    struct CurveEnd {
+        double x = 0, y = 0;
+        bool started = false;
+        bool inside = false;
+        int px = 0, py = 0;
+        Span row;  // once the curve lingers on its pixel
+    };
+    // The pixels and their size, taken once for a run of lines.
+    struct Raster {
+        std::uint32_t* pixels;
+        int width, height;
+        // Bresenham between two pixels; ends on the far edges are skipped.
+        void Line(int px, int py, int qx, int qy, std::uint32_t argb) const noexcept;
+    };
+
+    [[nodiscard]] Span ColumnSpan(int px) const noexcept;
+    [[nodiscard]] Span RowSpan(int py) const noexcept;
+    void Join(const Raster& raster, CurveEnd& from, double x, double y, bool sameColumn, int px,
+              std::uint32_t argb) noexcept;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    Column column_;
+    std::array<CurveEnd, 2> curveEnds_{};  // modulus, phase
 };
 
 }  // namespace caldrina

@@ -20,6 +20,7 @@
 #include "form1_geometry.h"
 #include "look.h"
 #include "screenplace.h"
+#include "messagebox.h"
 #include "widgets.h"
 
 namespace caldrina {
@@ -58,7 +59,7 @@ void SetCaption(QLabel* label, const std::optional<std::string>& caption)
 
 }  // namespace
 
-Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state), sink_(this)
+Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     EnsureCaldrinaLook();
     // The flags before the place: setting them later would place the frame,
@@ -269,18 +270,24 @@ CircuitTexts Form1::ReadCircuitFields() const
             TextOf(Text11), TextOf(Text12), TextOf(Text13), TextOf(Text14), TextOf(Text15)};
 }
 
+void Form1::ShowRefusal(const std::optional<std::string>& message)
+{
+    if (message)
+        ShowMessage(this, QString::fromStdString(*message));
+}
+
 // "Calcola"
 void Form1::Command1Click()
 {
     const DesignTexts texts{TextOf(Text1), TextOf(Text2), TextOf(Text3), TextOf(Text4),
                             TextOf(Text5)};
-    const DesignOutcome out = RunDesign(state_, texts, sink_, DecimalSeparator());
+    const DesignOutcome out = RunDesign(state_, texts, DecimalSeparator());
+    // The least gain is shown before the message that refuses the gain.
     SetCaption(Label12, out.label12);
     SetCaption(Label13, out.label13);
     SetCaption(Label19, out.label19);
     SetCaption(Label22, out.label22);
-    if (out.message)
-        ShowMessage(this, QString::fromStdString(*out.message));
+    ShowRefusal(out.message);
 }
 
 // "Azzera"
@@ -306,13 +313,11 @@ void Form1::Command4Click()
 // "Calcola modulo e fase di Vo/Vi"
 void Form1::Command6Click()
 {
-    const VerifyOutcome out = RunVerification(state_, ReadCircuitFields(), sink_,
-                                              DecimalSeparator());
+    const VerifyOutcome out = RunVerification(state_, ReadCircuitFields(), DecimalSeparator());
     SetCaption(Label35, out.label35);
     SetCaption(Label44, out.label44);
     SetCaption(Label50, out.label50);
-    if (out.message)
-        ShowMessage(this, QString::fromStdString(*out.message));
+    ShowRefusal(out.message);
 }
 
 // "Inserisci i risultati trovati nel progetto"

@@ -3,17 +3,20 @@
 #pragma once
 // The main window. A click on one of its nine buttons reads the fields it
 // needs, hands their texts to the model (model/commands.h: design,
-// verification, plot fields; the sweeps of model/sweep.h for the plots), and
-// writes the captions that come back; refusals are shown by ShowMessage.
-// The plot windows (PlotForm) are created hidden the first time a plot
-// command needs them.
+// verification, the two plots), and shows what comes back: the captions,
+// the plot window drawn with its labels, then the refusal, if any, in the
+// message box. The plot commands erase and draw the plot windows through
+// this window as their PlotTarget; the windows (PlotForm) are created hidden
+// the first time a plot command needs them.
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 
-#include "messagebox.h"
 #include "modulo1.h"
+#include "sweep.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -25,11 +28,12 @@ class QRadioButton;
 namespace caldrina {
 
 struct CircuitTexts;
+struct PlotOutcome;
 class PlotForm;
 class ShapeFrame;
 class SvgPicture;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, private PlotTarget {
     Q_OBJECT
 
 public:
@@ -69,8 +73,14 @@ private:
     // (the plot commands leave f aside).
     [[nodiscard]] CircuitTexts ReadCircuitFields() const;
 
+    // Every refusal of this window's commands is shown here.
+    void ShowRefusal(const std::optional<std::string>& message);
+    // The window a plot command drew, shown with its labels, then its refusal.
+    void ShowPlot(const PlotOutcome& outcome);
+    void ErasePlot(int k) override;
+    LineSink& PlotLines(int k) override;
+
     Modulo1& state_;
-    MessageBoxSink sink_;
     std::array<QPointer<PlotForm>, 6> plotForms_{};
     QButtonGroup* options_ = nullptr;  // Option1..Option6, one exclusive group
 

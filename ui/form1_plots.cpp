@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "axislabels.h"
 #include "commands.h"
-#include "form1.h"
 #include "decimalseparator.h"
+#include "form1.h"
 #include "plotform.h"
-#include "sweep.h"
 
 namespace caldrina {
 
@@ -23,6 +21,14 @@ std::string TextOf(const QComboBox* combo)
 }
 
 bool IsSelected(const QRadioButton* option) { return option != nullptr && option->isChecked(); }
+
+// The commands ask only for windows 1..6; lines for any other go nowhere.
+class NoLines final : public LineSink {
+public:
+    void DrawLine(const Segment& /*line*/) override {}
+    void StartCurves() override {}
+    void CurveSteps(std::span<const CurveStep> /*steps*/) override {}
+};
 
 }  // namespace
 
@@ -48,63 +54,42 @@ PlotForm* Form1::ExistingPlotWindow(int k) const
     return plotForms_[static_cast<std::size_t>(k - 1)].data();
 }
 
+void Form1::ErasePlot(int k)
+{
+    if (PlotForm* window = PlotWindow(k))
+        window->ErasePlot();
+}
+
+LineSink& Form1::PlotLines(int k)
+{
+    static NoLines nowhere;
+    PlotForm* window = PlotWindow(k);
+    return window != nullptr ? window->PlotLines() : nowhere;
+}
+
+void Form1::ShowPlot(const PlotOutcome& outcome)
+{
+    if (PlotForm* window = ExistingPlotWindow(outcome.window)) {
+        window->ShowDrawing(outcome.scale);
+        // Only the window just drawn is relabelled, so every open window's
+        // labels keep matching its curves.
+        window->WriteAxisLabels(outcome.labels);
+    }
+    ShowRefusal(outcome.message);
+}
+
 void Form1::Command5Click()
 {
-    state_.PlotMode = 0;
-    const std::array<QRadioButton*, kWindows> options = {Option1, Option2, Option3,
-                                                         Option4, Option5, Option6};
-    int k = 0;
-    for (int i = 0; i < kWindows && k == 0; ++i) {
-        if (IsSelected(options[static_cast<std::size_t>(i)]))
-            k = i + 1;
-    }
-    if (k == 0) {
-        sink_.ShowMessage(std::string(kMsgNoFixedRange));
-        return;
-    }
-    // Erased before any field is checked, whether or not it is shown.
-    PlotForm* window = PlotWindow(k);
-    window->ErasePlot();
-    state_.PlotWindowIndex = static_cast<std::int16_t>(k);
-
-    const PlotFieldsOutcome fields = PreparePlotFields(state_, ReadCircuitFields(), sink_);
-    if (!fields.ok) {
-        if (fields.message)
-            sink_.ShowMessage(*fields.message);
-        return;
-    }
-    const SweepDrawing drawing = PlotSweepFixed(state_);
-    if (drawing.decades != k)
-        return;
-    window->ShowDrawing(drawing);
-    // Only the window just drawn is relabelled, so every open window's
-    // labels keep matching its curves.
-    window->WriteAxisLabels(AxisLabels(k, LabelRoutine::Fixed, drawing.scale.moduloGMax,
-                                       drawing.scale.faseGMax, 0, DecimalSeparator()));
+    const std::array<bool, kWindows> selected = {IsSelected(Option1), IsSelected(Option2),
+                                                 IsSelected(Option3), IsSelected(Option4),
+                                                 IsSelected(Option5), IsSelected(Option6)};
+    ShowPlot(RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
 }
 
 void Form1::Command8Click()
 {
-    state_.PlotMode = 1;
-    if (const auto refusal = SelectDecadeRange(state_, TextOf(Combo1), TextOf(Combo2))) {
-        sink_.ShowMessage(*refusal);
-        return;
-    }
-    const PlotFieldsOutcome fields = PreparePlotFields(state_, ReadCircuitFields(), sink_);
-    if (!fields.ok) {
-        if (fields.message)
-            sink_.ShowMessage(*fields.message);
-        return;
-    }
-    const SweepDrawing drawing = PlotSweepRange(state_);
-    PlotForm* window = PlotWindow(drawing.decades);
-    if (window == nullptr)
-        return;
-    window->ErasePlot();
-    window->ShowDrawing(drawing);
-    window->WriteAxisLabels(AxisLabels(drawing.decades, LabelRoutine::Range,
-                                       drawing.scale.moduloGMax, drawing.scale.faseGMax,
-                                       drawing.scale.lowerDecadeIndex, DecimalSeparator()));
+    ShowPlot(RunRangePlot(state_, TextOf(Combo1), TextOf(Combo2), ReadCircuitFields(), *this,
+                          DecimalSeparator()));
 }
 
 }  // namespace caldrina

@@ -16,9 +16,4 @@ void ShowMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-void MessageBoxSink::ShowMessage(const std::string& text)
-{
-    caldrina::ShowMessage(parent_, QString::fromStdString(text));
-}
-
 }  // namespace caldrina

@@ -67,12 +67,12 @@ void PictureBox::EnsureCanvas()
     hasPicture_ = false;
 }
 
-void PictureBox::DrawLines(const std::vector<Segment>& lines)
+LineSink& PictureBox::Lines()
 {
     EnsureCanvas();
-    canvas_.DrawAll(lines);
     hasPicture_ = true;
     update(contentsRect());
+    return canvas_;
 }
 
 void PictureBox::TakePicture(const PictureBox& source)

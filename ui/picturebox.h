@@ -9,10 +9,9 @@
 #include <QFrame>
 #include <QPointF>
 #include <QSize>
-#include <vector>
 
+#include "lines.h"
 #include "raster.h"
-#include "sweep.h"
 
 namespace caldrina {
 
@@ -34,8 +33,9 @@ public:
     void PlaceChild(QWidget* child, double left, double top) const;
 
     // Persistent image: what is drawn stays until the picture is replaced.
-    // Lines are in the plot system (0,110)-(110,0) of the inner area.
-    void DrawLines(const std::vector<Segment>& lines);
+    // The sink draws in the plot system (0,110)-(110,0) of the inner area
+    // and the area is repainted when control returns to the event loop.
+    [[nodiscard]] LineSink& Lines();
     [[nodiscard]] const Canvas& Image() const noexcept { return canvas_; }
     // The picture a box holds: empty for a box that was never drawn on.
     [[nodiscard]] bool HasPicture() const noexcept { return hasPicture_; }

@@ -259,14 +259,20 @@ QLabel* PlotForm::AxisLabelNamed(const QString& name) const
 
 void PlotForm::ErasePlot() { Picture1->TakePicture(*Picture2); }
 
-void PlotForm::ShowDrawing(const SweepDrawing& drawing)
+LineSink& PlotForm::PlotLines()
+{
+    // Shown before anything is drawn, so the picture already has the size
+    // it is shown at.
+    show();
+    Picture1->SetScale(0, kPlotSpan, kPlotSpan, 0);
+    return Picture1->Lines();
+}
+
+void PlotForm::ShowDrawing(const PlotScale& scale)
 {
     show();
     raise();
-    Picture1->SetScale(0, kPlotSpan, kPlotSpan, 0);
-    Picture1->DrawLines(drawing.ticks);
-    Picture1->DrawLines(drawing.curves);
-    scale_ = drawing.scale;
+    scale_ = scale;
 }
 
 void PlotForm::WriteAxisLabels(const std::vector<AxisLabel>& labels)

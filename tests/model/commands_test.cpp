@@ -15,11 +15,6 @@
 namespace caldrina {
 namespace {
 
-struct RecordingSink : MessageSink {
-    std::vector<std::string> shown;
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-};
-
 const std::string kHint =
     ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
@@ -31,9 +26,8 @@ DesignTexts StartupDesign() { return {"0.707106781", "1000", "20", "10", "10"}; 
 TEST(Design, StartupValuesGiveTheWorkedExample)
 {
     Modulo1 m;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, StartupDesign(), sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const DesignOutcome out = RunDesign(m, StartupDesign(), ".");
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_FALSE(out.message);
     EXPECT_EQ(out.label12, "3.52");
     EXPECT_EQ(out.label13, "439.34E-02");
@@ -49,8 +43,7 @@ TEST(Design, StartupValuesGiveTheWorkedExample)
 TEST(Design, CommaLocaleChangesOnlyTheLeastGain)
 {
     Modulo1 m;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, StartupDesign(), sink, ",");
+    const DesignOutcome out = RunDesign(m, StartupDesign(), ",");
     EXPECT_EQ(out.label12, "3,52");
     EXPECT_EQ(out.label13, "439.34E-02");
     EXPECT_EQ(out.label19, "576.55E-01");
@@ -72,8 +65,7 @@ TEST_P(DesignExamples, Captions)
 {
     const DesignCase& c = GetParam();
     Modulo1 m;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, c.texts, sink, ".");
+    const DesignOutcome out = RunDesign(m, c.texts, ".");
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.label12, c.label12);
     // an empty expectation leaves that caption to another row
@@ -100,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Design, NegativeGainRowKeepsAllDigits)
 {
     Modulo1 m;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, {"1.2", "1000", "-3", "10", "10"}, sink, ",");
+    const DesignOutcome out = RunDesign(m, {"1.2", "1000", "-3", "10", "10"}, ",");
     EXPECT_EQ(out.label22, "-292.05E-02");
     EXPECT_NEAR(m.RB, -2.92054, 5e-6);
 }
@@ -125,12 +116,9 @@ TEST_P(DesignFieldMessages, OneMessageAndNothingChanges)
     m.ft = 7;
     m.RA = 8;
     m.R1 = 9;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, t, sink, ".");
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0], c.expected);
+    const DesignOutcome out = RunDesign(m, t, ".");
+    EXPECT_EQ(out.message, c.expected);
     EXPECT_TRUE(out.fieldRejected);
-    EXPECT_FALSE(out.message);
     EXPECT_FALSE(out.label12);
     EXPECT_FALSE(out.label13);
     EXPECT_EQ(m.ft, 7);
@@ -165,20 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Design, FirstBadFieldWins)
 {
     Modulo1 m;
-    RecordingSink sink;
-    (void)RunDesign(m, {"0.7", "x", "", "", ""}, sink, ".");
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0], "Errore di inserimento dati per la frequenza di taglio ft" + kHint);
+    const DesignOutcome out = RunDesign(m, {"0.7", "x", "", "", ""}, ".");
+    EXPECT_TRUE(out.fieldRejected);
+    EXPECT_EQ(out.message, "Errore di inserimento dati per la frequenza di taglio ft" + kHint);
 }
 
 TEST(Design, GainBelowBoundShowsBoundThenRefusesKeepingResults)
 {
     Modulo1 m;
-    RecordingSink sink;
-    ASSERT_FALSE(RunDesign(m, StartupDesign(), sink, ".").message);
+    ASSERT_FALSE(RunDesign(m, StartupDesign(), ".").message);
     const double r1 = m.R1, r2 = m.R2, rb = m.RB, ra = m.RA;
-    const DesignOutcome out = RunDesign(m, {"0.5", "2000", "3", "22", "47"}, sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const DesignOutcome out = RunDesign(m, {"0.5", "2000", "3", "22", "47"}, ".");
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_EQ(out.label12, "4.86");
     EXPECT_EQ(out.message, "Devi aumentare A, espresso in dB, per ottenere soluzioni reali");
     EXPECT_FALSE(out.label13);
@@ -204,9 +190,8 @@ TEST_P(DesignRefusals, OneMessageNoResultCaption)
     m.R1 = 1;
     m.R2 = 2;
     m.RB = 3;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, c.texts, sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const DesignOutcome out = RunDesign(m, c.texts, ".");
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_EQ(out.message, c.message);
     EXPECT_FALSE(out.label13);
     EXPECT_FALSE(out.label19);
@@ -247,8 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Design, DampingBeyondRootTwoLeavesBoundEmptyAndDesigns)
 {
     Modulo1 m;
-    RecordingSink sink;
-    const DesignOutcome out = RunDesign(m, {"2", "1000", "-40", "10", "10"}, sink, ".");
+    const DesignOutcome out = RunDesign(m, {"2", "1000", "-40", "10", "10"}, ".");
     EXPECT_FALSE(out.message);
     EXPECT_EQ(out.label12, "");
     ASSERT_TRUE(out.label13);
@@ -267,8 +251,7 @@ TEST(Design, GainAtTheBoundIsTheBoundarySolution)
         char zt[40];
         std::snprintf(zt, sizeof zt, "%.17g", z);
         Modulo1 m;
-        RecordingSink sink;
-        const DesignOutcome out = RunDesign(m, {zt, "1000", a, "10", "10"}, sink, ".");
+        const DesignOutcome out = RunDesign(m, {zt, "1000", a, "10", "10"}, ".");
         if (out.message) {
             // only the gain check may refuse, when the typed bound rounds below Amin
             EXPECT_EQ(*out.message, "Devi aumentare A, espresso in dB, per ottenere soluzioni reali")
@@ -288,9 +271,8 @@ TEST(Design, DesignedCircuitMeetsItsTargets)
         for (const char* ft : {"10", "1000", "25000"}) {
             for (const char* A : {"6", "12", "20"}) {
                 Modulo1 m;
-                RecordingSink sink;
                 const DesignTexts t{z, ft, A, "10", "4.7"};
-                const DesignOutcome out = RunDesign(m, t, sink, ".");
+                const DesignOutcome out = RunDesign(m, t, ".");
                 if (out.message)
                     continue;  // gain below the bound for this z
                 const double R1 = m.R1 * 1000, R2 = m.R2 * 1000, RB = m.RB * 1000, RA = m.RA;
@@ -328,9 +310,8 @@ CircuitTexts Example()
 TEST(Verification, WorkedExample)
 {
     Modulo1 m;
-    RecordingSink sink;
-    const VerifyOutcome out = RunVerification(m, Example(), sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const VerifyOutcome out = RunVerification(m, Example(), ".");
+    EXPECT_FALSE(out.fieldRejected);
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.label35, "1.48");
     EXPECT_EQ(out.label44, "-55.79");
@@ -346,10 +327,9 @@ TEST(Verification, WorkedExample)
 TEST(Verification, FoldedPhaseAndCommaSeparator)
 {
     Modulo1 m;
-    RecordingSink sink;
     CircuitTexts t = Example();
     t.f = "2000";
-    const VerifyOutcome out = RunVerification(m, t, sink, ",");
+    const VerifyOutcome out = RunVerification(m, t, ",");
     EXPECT_EQ(out.label35, "0,85");
     EXPECT_EQ(out.label44, "71,83");
     EXPECT_EQ(out.label50, "1,6");
@@ -358,11 +338,10 @@ TEST(Verification, FoldedPhaseAndCommaSeparator)
 TEST(Verification, DirectCurrentGain)
 {
     Modulo1 m;
-    RecordingSink sink;
     CircuitTexts t = Example();
     t.f = "0";
     t.RB = "0";
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
+    const VerifyOutcome out = RunVerification(m, t, ".");
     EXPECT_EQ(out.label44, "0.00");
     EXPECT_EQ(out.label35, "1.00");  // Avo / (Avo + 1)
 }
@@ -383,10 +362,8 @@ TEST_P(VerificationFieldMessages, OneMessageNothingStored)
     t.*(c.field) = c.text;
     Modulo1 m;
     m.R1 = 123;
-    RecordingSink sink;
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0], c.expected);
+    const VerifyOutcome out = RunVerification(m, t, ".");
+    EXPECT_EQ(out.message, c.expected);
     EXPECT_TRUE(out.fieldRejected);
     EXPECT_FALSE(out.label35);
     EXPECT_EQ(m.R1, 123);
@@ -446,9 +423,9 @@ TEST(Verification, EarlierEmptyFieldWinsOverLaterBadOnes)
     CircuitTexts t;  // all empty
     t.R1 = "x";
     Modulo1 m;
-    RecordingSink sink;
-    (void)RunVerification(m, t, sink, ".");
-    EXPECT_EQ(sink.shown, std::vector<std::string>{"Hai dimenticato di scrivere il valore di C1 in nF"});
+    const VerifyOutcome out = RunVerification(m, t, ".");
+    EXPECT_TRUE(out.fieldRejected);
+    EXPECT_EQ(out.message, "Hai dimenticato di scrivere il valore di C1 in nF");
 }
 
 TEST(Verification, AvoZeroStoresWhatCameBeforeAndWinsOverFc)
@@ -456,13 +433,12 @@ TEST(Verification, AvoZeroStoresWhatCameBeforeAndWinsOverFc)
     Modulo1 m;
     m.fc = 42;
     m.N = 7;
-    RecordingSink sink;
     CircuitTexts t = Example();
     t.Avo = "0E3";
     t.fc = "0";
     t.R1 = "22";
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const VerifyOutcome out = RunVerification(m, t, ".");
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_EQ(out.message, "Avo non può essere zero!");
     EXPECT_EQ(m.MsgText, "Avo non può essere zero!");
     EXPECT_FALSE(out.label35);
@@ -476,10 +452,9 @@ TEST(Verification, FcZeroStoresFcKeepsN)
 {
     Modulo1 m;
     m.N = 7;
-    RecordingSink sink;
     CircuitTexts t = Example();
     t.fc = "-";  // leading number 0
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
+    const VerifyOutcome out = RunVerification(m, t, ".");
     EXPECT_EQ(out.message, "fc non può essere zero!");
     EXPECT_EQ(m.fc, 0);
     EXPECT_EQ(m.N, 7);
@@ -500,9 +475,8 @@ TEST_P(VerificationRefusals, OneMessageNoCaption)
     CircuitTexts t = Example();
     t.*(c.field) = c.text;
     Modulo1 m;
-    RecordingSink sink;
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
-    EXPECT_TRUE(sink.shown.empty());
+    const VerifyOutcome out = RunVerification(m, t, ".");
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_EQ(out.message, c.expected);
     EXPECT_FALSE(out.label35);
     EXPECT_FALSE(out.label44);
@@ -542,10 +516,9 @@ TEST(Verification, NRoundsHalvesToEven)
     for (auto [text, n] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.5", 2}, {"999999.5", 1000000},
                            {"1000000", 1000000}, {"1", 1}}) {
         Modulo1 m;
-        RecordingSink sink;
         CircuitTexts t = Example();
         t.N = text;
-        const VerifyOutcome out = RunVerification(m, t, sink, ".");
+        const VerifyOutcome out = RunVerification(m, t, ".");
         EXPECT_FALSE(out.message) << text;
         EXPECT_EQ(m.N, n) << text;
     }
@@ -558,8 +531,7 @@ TEST(Verification, ConversionOrderDecidesWhichOverflowIsReported)
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
-    RecordingSink sink;
-    const VerifyOutcome out = RunVerification(m, t, sink, ".");
+    const VerifyOutcome out = RunVerification(m, t, ".");
     EXPECT_EQ(out.message, "Errore di inserimento dati per il valore di RA in kohm" + kHint);
 }
 
@@ -571,10 +543,9 @@ TEST(PlotFields, ConvertsNineFieldsWithoutFrequency)
     t.f = "";
     Modulo1 m;
     m.f = 5;
-    RecordingSink sink;
-    const PlotFieldsOutcome out = PreparePlotFields(m, t, sink);
+    const PlotFieldsOutcome out = PreparePlotFields(m, t);
     EXPECT_TRUE(out.ok);
-    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_FALSE(out.fieldRejected);
     EXPECT_EQ(m.R2, 10000);
     EXPECT_EQ(m.RB, 5860);
     EXPECT_DOUBLE_EQ(m.C2, 1e-8);
@@ -604,8 +575,7 @@ TEST(PlotFields, RefusalsInOrder)
         CircuitTexts t = Example();
         t.*(r.field) = r.text;
         Modulo1 m;
-        RecordingSink sink;
-        const PlotFieldsOutcome out = PreparePlotFields(m, t, sink);
+        const PlotFieldsOutcome out = PreparePlotFields(m, t);
         EXPECT_FALSE(out.ok) << r.name;
         EXPECT_EQ(out.message, r.expected) << r.name;
         EXPECT_EQ(m.MsgText, r.expected) << r.name;
@@ -618,21 +588,19 @@ TEST(PlotFields, RbIsConvertedBeforeRa)
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
-    RecordingSink sink;
-    EXPECT_EQ(PreparePlotFields(m, t, sink).message,
+    EXPECT_EQ(PreparePlotFields(m, t).message,
               "Errore di inserimento dati per il valore di RB in kohm" + kHint);
 }
 
-TEST(PlotFields, EmptyFieldMessageThroughSink)
+TEST(PlotFields, EmptyFieldMessageInTheOutcome)
 {
     CircuitTexts t = Example();
     t.R1 = "";
     Modulo1 m;
-    RecordingSink sink;
-    const PlotFieldsOutcome out = PreparePlotFields(m, t, sink);
+    const PlotFieldsOutcome out = PreparePlotFields(m, t);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.fieldRejected);
-    EXPECT_EQ(sink.shown, std::vector<std::string>{"Hai dimenticato di scrivere il valore di R1 in kohm"});
+    EXPECT_EQ(out.message, "Hai dimenticato di scrivere il valore di R1 in kohm");
 }
 
 // ---------------------------------------------------------------- decade range

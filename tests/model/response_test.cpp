@@ -45,11 +45,6 @@ void Respond(Modulo1& m, const Circuit& c, double f)
     m.ResponseAt(f, c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
 }
 
-struct NoMessages : MessageSink {
-    std::vector<std::string> shown;
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-};
-
 // Every double a response leaves in the shared state, to compare bit by bit.
 std::vector<std::uint64_t> Slots(const Modulo1& m)
 {
@@ -352,9 +347,7 @@ TEST_P(DesignedCircuit, HasItsGainAndItsCutOff)
 {
     const DesignTexts& t = GetParam().texts;
     Modulo1 m;
-    NoMessages sink;
-    const DesignOutcome out = RunDesign(m, t, sink, ".");
-    ASSERT_TRUE(sink.shown.empty());
+    const DesignOutcome out = RunDesign(m, t, ".");
     ASSERT_FALSE(out.message);
 
     // The design leaves R1, R2 and RB in kohm and RA in ohm.

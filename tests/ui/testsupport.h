@@ -11,7 +11,8 @@
 //     QCOMPARE(texts, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
 //
 // AnswerMessageBoxes does the same and also records each box's caption, icon
-// and buttons.
+// and buttons; whileShown, if given, runs while each box is open, before it
+// is answered, to look at what the click had done by then.
 //
 // CALDRINA_TEST_MAIN(TestClass) takes the place of QTEST_MAIN: the test runs
 // in an application set up as the program sets up its own (ApplyCaldrinaLook),
@@ -51,7 +52,8 @@ struct ShownMessage {
 };
 
 inline QList<ShownMessage> AnswerMessageBoxes(const std::function<void()>& action,
-                                              int pollMilliseconds = 5)
+                                              int pollMilliseconds = 5,
+                                              const std::function<void()>& whileShown = {})
 {
     QList<ShownMessage> shown;
     QPointer<QWidget> lastAnswered;
@@ -75,6 +77,8 @@ inline QList<ShownMessage> AnswerMessageBoxes(const std::function<void()>& actio
             modal->close();
             return;
         }
+        if (whileShown)
+            whileShown();
         ShownMessage message;
         message.text = box->text();
         message.caption = box->windowTitle();

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The exponents (of 10, in Hz) of the two sample grids, each computed the
+// one way its routine always has: the sweep's as a true division of i * k
+// by N, the peak scan's from the whole number 6 * i.
+
+#include <cstdint>
+
+namespace caldrina {
+
+// Sample i of a sweep of k decades from 10^(L-1) Hz; L = 0: from 1 Hz.
+[[nodiscard]] inline double SweepExponent(std::int64_t i, int k, double steps,
+                                          int lowerDecadeIndex) noexcept
+{
+    const double exponent = (static_cast<double>(i) * k) / steps;
+    if (lowerDecadeIndex == 0)
+        return exponent;
+    return static_cast<double>(lowerDecadeIndex - 1) + exponent;
+}
+
+// Sample i of the peak scan over 1 Hz..1 MHz.
+[[nodiscard]] inline double ScanExponent(std::int64_t i, double steps) noexcept
+{
+    return static_cast<double>(6 * i) / steps;
+}
+
+}  // namespace caldrina

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every refusal of the main window reaches the message box the same way,
+// after what the click does before it: looked at while the box is open.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+#include "form1.h"
+#include "picturebox.h"
+#include "plotform.h"
+#include "testsupport.h"
+
+using caldrina::Form1;
+using caldrina::Modulo1;
+using caldrina::PlotForm;
+
+namespace {
+
+QString Loc(QString text) { return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint()); }
+
+bool AllWhite(const caldrina::Canvas& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != caldrina::Canvas::kWhite)
+                return false;
+    return true;
+}
+
+void FillCircuit(Form1& form)
+{
+    const std::pair<QLineEdit*, const char*> values[] = {
+        {form.Text6, "100"},     {form.Text7, "15.9"}, {form.Text8, "15.9"},
+        {form.Text9, "10"},      {form.Text10, "5"},   {form.Text11, "200000"},
+        {form.Text12, "3"},      {form.Text13, "100"}, {form.Text14, "1000"},
+        {form.Text15, "1000"}};
+    for (const auto& [field, text] : values)
+        field->setText(QString::fromLatin1(text));
+}
+
+}  // namespace
+
+class RefusalOrderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Modulo1> state_;
+    std::unique_ptr<Form1> form_;
+
+    // The texts of the boxes a click shows, and what `look` saw while each was open.
+    QStringList Click(QPushButton* button, const std::function<void()>& look)
+    {
+        QStringList texts;
+        for (const ShownMessage& shown :
+             AnswerMessageBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); }, 5, look))
+            texts.append(shown.text);
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        state_ = std::make_unique<Modulo1>();
+        form_ = std::make_unique<Form1>(*state_);
+        form_->show();
+    }
+    void cleanup()
+    {
+        form_.reset();
+        state_.reset();
+    }
+
+    // The least gain is shown before the message that asks for more gain.
+    void leastGainBeforeTheGainRefusal()
+    {
+        Form1& f = *form_;
+        f.Text1->setText("0.5");
+        f.Text2->setText("2000");
+        f.Text3->setText("3");
+        f.Text4->setText("22");
+        f.Text5->setText("47");
+        QString leastGain;
+        QCOMPARE(Click(f.Command1, [&] { leastGain = f.Label12->text(); }),
+                 QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
+        QCOMPARE(leastGain, Loc("4.86"));
+    }
+
+    // A field refused by the fixed-range plot: its window is already erased.
+    void fixedRangeWindowErasedBeforeTheFieldMessage()
+    {
+        Form1& f = *form_;
+        FillCircuit(f);
+        f.Option2->setChecked(true);
+        QCOMPARE(Click(f.Command5, {}), QStringList{});
+        PlotForm* window = f.ExistingPlotWindow(2);
+        QVERIFY(window != nullptr && !AllWhite(window->Picture1->Image()));
+
+        f.Text7->clear();
+        bool erased = false;
+        int index = 0;
+        QCOMPARE(Click(f.Command5,
+                       [&] {
+                           erased = AllWhite(window->Picture1->Image());
+                           index = state_->PlotWindowIndex;
+                       }),
+                 QStringList{"Hai dimenticato di scrivere il valore di R1 in kohm"});
+        QVERIFY(erased);
+        QCOMPARE(index, 2);
+    }
+
+    // One box for each refusal, whichever command and whichever kind.
+    void oneBoxPerRefusal_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");  // emptied, or set to "0" for Avo
+        QTest::addColumn<QString>("message");
+        QTest::newRow("verification, empty field") << "Command6" << "Text6"
+            << "Hai dimenticato di scrivere il valore di C1 in nF";
+        QTest::newRow("verification, Avo zero") << "Command6" << "Text11"
+            << "Avo non può essere zero!";
+        QTest::newRow("fixed plot, empty field") << "Command5" << "Text15"
+            << "Hai dimenticato di scrivere il valore del numero di campioni N ";
+        QTest::newRow("fixed plot, Avo zero") << "Command5" << "Text11"
+            << "Avo non può essere zero!";
+        QTest::newRow("chosen plot, empty field") << "Command8" << "Text13"
+            << "Hai dimenticato di scrivere il valore di C2 in nF ";
+        QTest::newRow("chosen plot, Avo zero") << "Command8" << "Text11"
+            << "Avo non può essere zero!";
+    }
+    void oneBoxPerRefusal()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        Form1& f = *form_;
+        FillCircuit(f);
+        f.Option3->setChecked(true);
+        f.Combo1->setCurrentIndex(f.Combo1->findText("10 Hz"));
+        f.Combo2->setCurrentIndex(f.Combo2->findText("10 kHz"));
+        auto* edit = f.findChild<QLineEdit*>(field);
+        if (field == QLatin1String("Text11"))
+            edit->setText("0");
+        else
+            edit->clear();
+        QCOMPARE(Click(f.findChild<QPushButton*>(button), {}), QStringList{message});
+    }
+};
+
+CALDRINA_TEST_MAIN(RefusalOrderTest)
+#include "refusal_order_test.moc"
