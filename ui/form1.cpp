@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +56,48 @@ void SetCaption(QLabel* label, const std::optional<std::string>& caption)
                   label->property(kBaseFont).value<QFont>());
 }
 
+// One label of the label table, with its look, font and text.
+QLabel* MakeLabel(const form1::LabelSpec& spec, QWidget* parent)
+{
+    QLabel* label = spec.copyable ? new CopyableLabel(parent) : new QLabel(parent);
+    label->setObjectName(Utf8(spec.name));
+    label->setGeometry(ToPixels(spec.rect));
+    label->setAutoFillBackground(true);
+    switch (spec.look) {
+    case form1::Look::Caption:
+        label->setPalette(WindowPalette(ColourOf(form1::kBackground)));
+        break;
+    case form1::Look::Result:
+        label->setPalette(WindowPalette(ColourOf(form1::kWhite)));
+        break;
+    case form1::Look::Contact:
+        label->setPalette(WindowPalette(ColourOf(form1::kContactBackground)));
+        break;
+    }
+    if (spec.look != form1::Look::Caption) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setIndent(2);
+    }
+    const QString text = Utf8(spec.text);
+    label->setText(text);
+    if (spec.wraps) {
+        label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
+        SetFittedWrappedText(label, text, FontOf(spec.font));
+    } else {
+        // Captions sit at the top of their boxes, so that neighbours of
+        // different heights share one line; results are centred in their frame.
+        label->setAlignment(AlignmentOf(spec.align) |
+                            (spec.look == form1::Look::Caption ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setFont(FittedFont(FontOf(spec.font), text, label->contentsRect().width()));
+    }
+    if (spec.look == form1::Look::Result)
+        label->setProperty(kBaseFont, FontOf(spec.font));
+    if (spec.description != nullptr)
+        label->setAccessibleDescription(Utf8(spec.description));
+    return label;
+}
+
 }  // namespace
 
 Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state)
@@ -87,6 +128,16 @@ Form1::~Form1() = default;
 
 void Form1::BuildControls()
 {
+    BuildFrames();
+    const std::vector<QLabel*> labels = BuildLabels();
+    BuildFields(labels);
+    BuildButtons();
+    BuildChoices();
+    FitCaptions(labels);
+}
+
+void Form1::BuildFrames()
+{
     // Frames first and the picture next, so that every other control lies above them.
     for (const form1::ShapeSpec& spec : form1::Shapes()) {
         auto* shape = new ShapeFrame(ColourOf(spec.colour), this);
@@ -97,95 +148,63 @@ void Form1::BuildControls()
     Image1 = new SvgPicture(QStringLiteral(":/schematic.svg"), true, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ToPixels(form1::kImage1));
+}
 
-    QHash<QString, QLabel*> labels;
+std::vector<QLabel*> Form1::BuildLabels()
+{
+    std::vector<QLabel*> labels;
     for (const form1::LabelSpec& spec : form1::Labels()) {
-        QLabel* label = spec.copyable ? new CopyableLabel(this) : new QLabel(this);
-        label->setObjectName(Utf8(spec.name));
-        label->setGeometry(ToPixels(spec.rect));
-        label->setAutoFillBackground(true);
-        switch (spec.look) {
-        case form1::Look::Caption:
-            label->setPalette(WindowPalette(ColourOf(form1::kBackground)));
-            break;
-        case form1::Look::Result:
-            label->setPalette(WindowPalette(ColourOf(form1::kWhite)));
-            break;
-        case form1::Look::Contact:
-            label->setPalette(WindowPalette(ColourOf(form1::kContactBackground)));
-            break;
-        }
-        if (spec.look != form1::Look::Caption) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setLineWidth(1);
-            label->setIndent(2);
-        }
-        const QString text = Utf8(spec.text);
-        label->setText(text);
-        if (spec.wraps) {
-            label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
-            SetFittedWrappedText(label, text, FontOf(spec.font));
-        } else {
-            // Captions sit at the top of their boxes, so that neighbours of
-            // different heights share one line; results are centred in their frame.
-            label->setAlignment(AlignmentOf(spec.align) |
-                                (spec.look == form1::Look::Caption ? Qt::AlignTop : Qt::AlignVCenter));
-            label->setFont(FittedFont(FontOf(spec.font), text, label->contentsRect().width()));
-        }
-        if (spec.look == form1::Look::Result)
-            label->setProperty(kBaseFont, FontOf(spec.font));
-        if (spec.description != nullptr)
-            label->setAccessibleDescription(Utf8(spec.description));
-        labels.insert(label->objectName(), label);
+        QLabel* label = MakeLabel(spec, this);
+        if (spec.member != nullptr)
+            this->*spec.member = label;
+        labels.push_back(label);
     }
-    Label12 = labels.value(QStringLiteral("Label12"));
-    Label13 = labels.value(QStringLiteral("Label13"));
-    Label19 = labels.value(QStringLiteral("Label19"));
-    Label22 = labels.value(QStringLiteral("Label22"));
-    Label28 = labels.value(QStringLiteral("Label28"));
-    Label35 = labels.value(QStringLiteral("Label35"));
-    Label44 = labels.value(QStringLiteral("Label44"));
-    Label50 = labels.value(QStringLiteral("Label50"));
+    return labels;
+}
 
-    QLineEdit** const texts[] = {&Text1, &Text2,  &Text3,  &Text4,  &Text5,
-                                 &Text6, &Text7,  &Text8,  &Text9,  &Text10,
-                                 &Text11, &Text12, &Text13, &Text14, &Text15};
+void Form1::BuildFields(std::span<QLabel* const> labels)
+{
     for (const form1::TextBoxSpec& spec : form1::TextBoxes()) {
         auto* edit = new QLineEdit(Utf8(spec.text), this);
-        const QString name = Utf8(spec.name);
-        edit->setObjectName(name);
+        edit->setObjectName(Utf8(spec.name));
         edit->setGeometry(ToPixels({spec.left, spec.top, form1::kTextBoxWidth, form1::kTextBoxHeight}));
         edit->setFont(BoldFont());
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (QLabel* caption = labels.value(Utf8(spec.caption))) {
-            caption->setBuddy(edit);
-            edit->setAccessibleName(caption->text().trimmed());
-        }
-        const int number = name.mid(4).toInt();
-        *texts[number - 1] = edit;
+        this->*spec.member = edit;
     }
+    // A field is known by the caption beside it.
+    const std::span<const form1::LabelSpec> specs = form1::Labels();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].buddy == nullptr)
+            continue;
+        QLineEdit* edit = this->*specs[i].buddy;
+        labels[i]->setBuddy(edit);
+        edit->setAccessibleName(labels[i]->text().trimmed());
+    }
+}
 
-    QPushButton** const buttons[] = {&Command1, &Command2, &Command3, &Command4, &Command5,
-                                     &Command6, &Command7, &Command8, &Command9};
+void Form1::BuildButtons()
+{
     for (const form1::ButtonSpec& spec : form1::Buttons()) {
         auto* button = new WrapButton(Utf8(spec.text), spec.wraps, this);
-        const QString name = Utf8(spec.name);
-        button->setObjectName(name);
+        button->setObjectName(Utf8(spec.name));
         button->setGeometry(ToPixels(spec.rect));
         button->setAutoDefault(false);
         button->setFont(spec.wraps ? BoldFont()
                                    : FittedFont(BoldFont(), button->text(),
                                                 button->CaptionRect().width()));
-        *buttons[name.mid(7).toInt() - 1] = button;
+        this->*spec.member = button;
     }
+}
 
+// The option buttons of the fixed ranges and the lists of the chosen range.
+void Form1::BuildChoices()
+{
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
-    QRadioButton** const options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
     for (const form1::OptionSpec& spec : form1::Options()) {
         auto* option = new TabStopRadioButton(Utf8(spec.text), this);
-        const QString name = Utf8(spec.name);
-        option->setObjectName(name);
+        option->setObjectName(Utf8(spec.name));
         option->setGeometry(ToPixels(spec.rect));
         option->setBackgroundRole(QPalette::Window);
         option->setAutoFillBackground(true);
@@ -196,36 +215,37 @@ void Form1::BuildControls()
         for (int slack = 0; slack < 4 && option->sizeHint().width() > option->width(); ++slack)
             option->setFont(FittedFont(DefaultFont(), option->text(), option->width() - besides - slack));
         options_->addButton(option);
-        *options[name.mid(6).toInt() - 1] = option;
+        this->*spec.member = option;
     }
 
-    QComboBox** const combos[] = {&Combo1, &Combo2};
     for (const form1::ComboSpec& spec : form1::Combos()) {
         auto* combo = new QComboBox(this);
-        const QString name = Utf8(spec.name);
-        combo->setObjectName(name);
+        combo->setObjectName(Utf8(spec.name));
         combo->setGeometry(ToPixels(spec.rect));
         combo->setFont(BoldFont());
         combo->setEditable(false);
         for (const char* item : spec.items)
             combo->addItem(Utf8(item));
         combo->setCurrentIndex(-1);
-        *combos[name.mid(5).toInt() - 1] = combo;
+        combo->setAccessibleName(Utf8(spec.accessibleName));
+        this->*spec.member = combo;
     }
-    Combo1->setAccessibleName(QStringLiteral("f i"));
-    Combo2->setAccessibleName(QStringLiteral("f s"));
+}
 
+void Form1::FitCaptions(std::span<QLabel* const> labels)
+{
     // A caption that runs under a control to its right shows only up to that
     // control, so it is fitted to that width. Later children lie above.
     const QObjectList& stack = children();
-    for (const form1::LabelSpec& spec : form1::Labels()) {
-        if (spec.look != form1::Look::Caption || spec.wraps)
+    const std::span<const form1::LabelSpec> specs = form1::Labels();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].look != form1::Look::Caption || specs[i].wraps)
             continue;
-        QLabel* label = labels.value(Utf8(spec.name));
+        QLabel* label = labels[i];
         const QRect box = label->geometry();
         int visible = box.width();
-        for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
-            auto* other = qobject_cast<QWidget*>(stack[i]);
+        for (qsizetype j = stack.indexOf(label) + 1; j < stack.size(); ++j) {
+            auto* other = qobject_cast<QWidget*>(stack[j]);
             if (other == nullptr || qobject_cast<ShapeFrame*>(other) != nullptr)
                 continue;
             const QRect r = other->geometry();
@@ -233,17 +253,15 @@ void Form1::BuildControls()
                 visible = std::min(visible, r.left() - box.left() - 1);
         }
         if (visible < box.width())
-            label->setFont(FittedFont(FontOf(spec.font), label->text(), visible));
+            label->setFont(FittedFont(FontOf(specs[i].font), label->text(), visible));
     }
 }
 
 void Form1::SetTabOrder()
 {
     QWidget* previous = nullptr;
-    for (const char* name : form1::TabOrder()) {
-        auto* widget = findChild<QWidget*>(Utf8(name), Qt::FindDirectChildrenOnly);
-        if (widget == nullptr)
-            continue;
+    for (const form1::TabStop stop : form1::TabOrder()) {
+        QWidget* widget = stop(*this);
         widget->setFocusPolicy(Qt::StrongFocus);
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);
@@ -253,15 +271,8 @@ void Form1::SetTabOrder()
 
 void Form1::ConnectButtons()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7Click);
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8Click);
-    connect(Command9, &QPushButton::clicked, this, &Form1::Command9Click);
+    for (const form1::ButtonSpec& spec : form1::Buttons())
+        connect(this->*spec.member, &QPushButton::clicked, this, spec.click);
 }
 
 CircuitTexts Form1::ReadCircuitFields() const
@@ -337,8 +348,7 @@ void Form1::Command9Click()
     for (const form1::TextBoxSpec& spec : form1::TextBoxes()) {
         if (spec.text[0] == '\0')
             continue;  // the circuit fields have no example
-        if (auto* edit = findChild<QLineEdit*>(Utf8(spec.name), Qt::FindDirectChildrenOnly))
-            edit->setText(Utf8(spec.text));
+        (this->*spec.member)->setText(Utf8(spec.text));
     }
 }
 

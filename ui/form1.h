@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "modulo1.h"
 #include "sweep.h"
@@ -63,7 +65,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the controls from the layout tables, in the order they are
+    // stacked: frames and picture, labels, fields, buttons, the plot choices;
+    // then fits the captions that the later controls cover.
     void BuildControls();
+    void BuildFrames();
+    // One label for each row of the label table, in its order.
+    [[nodiscard]] std::vector<QLabel*> BuildLabels();
+    void BuildFields(std::span<QLabel* const> labels);
+    void BuildButtons();
+    void BuildChoices();
+    void FitCaptions(std::span<QLabel* const> labels);
     void SetTabOrder();
     void ConnectButtons();
     // Hides every window and leaves the event loop: the end of the program.

@@ -2,12 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the main window as tables in twips: every control with its
-// name, text, place, size, font and look. Form1 builds itself from these
-// tables; twips.h turns them into pixels.
+// name, text, place, size, font and look, and the member of Form1 it fills.
+// Form1 builds itself from these tables; twips.h turns them into pixels.
 
 #include <span>
 
 #include "twips.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace caldrina {
+class Form1;
+}
 
 namespace caldrina::form1 {
 
@@ -60,16 +71,20 @@ struct LabelSpec {
     bool wraps = false;
     const char* description = nullptr;  // what a result label shows, for assistive tools
     bool copyable = false;  // a result the user can select and copy
+    QLabel* Form1::* member = nullptr;  // set for the labels the handlers write
+    QLineEdit* Form1::* buddy = nullptr;  // the field this label captions
 };
 
 struct TextBoxSpec {
+    QLineEdit* Form1::* member;
     const char* name;
     int left, top;
-    const char* text;     // at start-up
-    const char* caption;  // name of the label that captions it
+    const char* text;  // at start-up, and the example value ("" for none)
 };
 
 struct ButtonSpec {
+    QPushButton* Form1::* member;
+    void (Form1::*click)();
     const char* name;
     const char* text;
     TwipsRect rect;
@@ -77,15 +92,18 @@ struct ButtonSpec {
 };
 
 struct OptionSpec {
+    QRadioButton* Form1::* member;
     const char* name;
     const char* text;
     TwipsRect rect;
 };
 
 struct ComboSpec {
+    QComboBox* Form1::* member;
     const char* name;
     TwipsRect rect;
     std::span<const char* const> items;
+    const char* accessibleName;  // the caption beside it
 };
 
 struct ShapeSpec {
@@ -103,7 +121,10 @@ inline constexpr TwipsRect kImage1{105, 1980, 5100, 3435};
 [[nodiscard]] std::span<const ComboSpec> Combos();
 [[nodiscard]] std::span<const ShapeSpec> Shapes();
 
+// A control that takes the focus, read from the member that holds it.
+using TabStop = QWidget* (*)(const Form1& form);
+
 // The controls that take the focus, in tab order.
-[[nodiscard]] std::span<const char* const> TabOrder();
+[[nodiscard]] std::span<const TabStop> TabOrder();
 
 }  // namespace caldrina::form1

@@ -3,10 +3,7 @@
 #include "plotform.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyleOption>
-#include <QStylePainter>
 
 #include "decimalseparator.h"
 #include "fonts.h"
@@ -61,38 +58,6 @@ QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
 }
 
 }  // namespace
-
-// --- WrapRadioButton ----------------------------------------------------------
-
-WrapRadioButton::WrapRadioButton(const QString& text, QWidget* parent)
-    : TabStopRadioButton(text, parent)
-{
-}
-
-bool WrapRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-void WrapRadioButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-
-    QStyleOptionButton indicator = option;
-    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-
-    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    painter.drawItemText(textRect, flags, palette(), isEnabled(), caption,
-                         QPalette::WindowText);
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = painter.fontMetrics().boundingRect(textRect, flags, caption);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
 
 // --- PlotForm -------------------------------------------------------------------
 

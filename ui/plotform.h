@@ -26,17 +26,6 @@ namespace caldrina {
 class FixedLine;
 class PictureBox;
 
-// An option button whose caption wraps inside its width.
-class WrapRadioButton : public TabStopRadioButton {
-    Q_OBJECT
-public:
-    explicit WrapRadioButton(const QString& text, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
-};
-
 class PlotForm : public QWidget {
     Q_OBJECT
 

@@ -302,6 +302,38 @@ void TabStopRadioButton::KeepTabStops()
         button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button->focusPolicy() | Qt::TabFocus));
 }
 
+// --- WrapRadioButton ---------------------------------------------------------
+
+WrapRadioButton::WrapRadioButton(const QString& text, QWidget* parent)
+    : TabStopRadioButton(text, parent)
+{
+}
+
+bool WrapRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void WrapRadioButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    painter.drawItemText(textRect, flags, palette(), isEnabled(), caption,
+                         QPalette::WindowText);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = painter.fontMetrics().boundingRect(textRect, flags, caption);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 // --- SvgPicture --------------------------------------------------------------
 
 SvgPicture::SvgPicture(const QString& resource, bool bordered, QWidget* parent)

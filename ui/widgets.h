@@ -3,7 +3,8 @@
 #pragma once
 // Small controls that Qt lacks and every window of the program uses: the
 // program icon, rectangle frames, fixed lines, a push button whose caption
-// wraps, an option button that Tab always reaches, and a static SVG picture.
+// wraps, an option button that Tab always reaches and one whose caption
+// wraps, and a static SVG picture.
 
 #include <QColor>
 #include <QFrame>
@@ -121,6 +122,17 @@ protected:
 
 private:
     void KeepTabStops();
+};
+
+// An option button whose caption wraps inside its width.
+class WrapRadioButton : public TabStopRadioButton {
+    Q_OBJECT
+public:
+    explicit WrapRadioButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 };
 
 // A static picture: an SVG resource drawn at its natural size, centred inside
