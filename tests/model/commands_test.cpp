@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "example_circuit.h"
 #include "numbers.h"
 
 namespace caldrina {
@@ -290,27 +291,13 @@ TEST(Design, DesignedCircuitMeetsItsTargets)
 
 // ---------------------------------------------------------------- verification
 
-CircuitTexts Example()
-{
-    // R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF
-    CircuitTexts t;
-    t.C1 = "10";
-    t.R1 = "10";
-    t.R2 = "10";
-    t.RA = "10";
-    t.RB = "5.86";
-    t.Avo = "200000";
-    t.fc = "3";
-    t.C2 = "10";
-    t.f = "1000";
-    t.N = "1000";
-    return t;
-}
+// The worked example, as typed: R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF.
+using example::WorkedTexts;
 
 TEST(Verification, WorkedExample)
 {
     Modulo1 m;
-    const VerifyOutcome out = RunVerification(m, Example(), ".");
+    const VerifyOutcome out = RunVerification(m, WorkedTexts(), ".");
     EXPECT_FALSE(out.fieldRejected);
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.label35, "1.48");
@@ -327,7 +314,7 @@ TEST(Verification, WorkedExample)
 TEST(Verification, FoldedPhaseAndCommaSeparator)
 {
     Modulo1 m;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "2000";
     const VerifyOutcome out = RunVerification(m, t, ",");
     EXPECT_EQ(out.label35, "0,85");
@@ -338,7 +325,7 @@ TEST(Verification, FoldedPhaseAndCommaSeparator)
 TEST(Verification, DirectCurrentGain)
 {
     Modulo1 m;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "0";
     t.RB = "0";
     const VerifyOutcome out = RunVerification(m, t, ".");
@@ -358,7 +345,7 @@ class VerificationFieldMessages : public testing::TestWithParam<CircuitFieldCase
 TEST_P(VerificationFieldMessages, OneMessageNothingStored)
 {
     const CircuitFieldCase& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.*(c.field) = c.text;
     Modulo1 m;
     m.R1 = 123;
@@ -433,7 +420,7 @@ TEST(Verification, AvoZeroStoresWhatCameBeforeAndWinsOverFc)
     Modulo1 m;
     m.fc = 42;
     m.N = 7;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.Avo = "0E3";
     t.fc = "0";
     t.R1 = "22";
@@ -452,7 +439,7 @@ TEST(Verification, FcZeroStoresFcKeepsN)
 {
     Modulo1 m;
     m.N = 7;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.fc = "-";  // leading number 0
     const VerifyOutcome out = RunVerification(m, t, ".");
     EXPECT_EQ(out.message, "fc non può essere zero!");
@@ -472,7 +459,7 @@ class VerificationRefusals : public testing::TestWithParam<RefuseCase> {};
 TEST_P(VerificationRefusals, OneMessageNoCaption)
 {
     const RefuseCase& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.*(c.field) = c.text;
     Modulo1 m;
     const VerifyOutcome out = RunVerification(m, t, ".");
@@ -516,7 +503,7 @@ TEST(Verification, NRoundsHalvesToEven)
     for (auto [text, n] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.5", 2}, {"999999.5", 1000000},
                            {"1000000", 1000000}, {"1", 1}}) {
         Modulo1 m;
-        CircuitTexts t = Example();
+        CircuitTexts t = WorkedTexts();
         t.N = text;
         const VerifyOutcome out = RunVerification(m, t, ".");
         EXPECT_FALSE(out.message) << text;
@@ -527,7 +514,7 @@ TEST(Verification, NRoundsHalvesToEven)
 TEST(Verification, ConversionOrderDecidesWhichOverflowIsReported)
 {
     // RA is converted before RB here (the plot commands do the opposite).
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
@@ -539,7 +526,7 @@ TEST(Verification, ConversionOrderDecidesWhichOverflowIsReported)
 
 TEST(PlotFields, ConvertsNineFieldsWithoutFrequency)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "";
     Modulo1 m;
     m.f = 5;
@@ -572,7 +559,7 @@ TEST(PlotFields, RefusalsInOrder)
          "Errore di inserimento dati per il valore di RB in kohm" + kHint},
     };
     for (const Row& r : rows) {
-        CircuitTexts t = Example();
+        CircuitTexts t = WorkedTexts();
         t.*(r.field) = r.text;
         Modulo1 m;
         const PlotFieldsOutcome out = PreparePlotFields(m, t);
@@ -584,7 +571,7 @@ TEST(PlotFields, RefusalsInOrder)
 
 TEST(PlotFields, RbIsConvertedBeforeRa)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
@@ -594,7 +581,7 @@ TEST(PlotFields, RbIsConvertedBeforeRa)
 
 TEST(PlotFields, EmptyFieldMessageInTheOutcome)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.R1 = "";
     Modulo1 m;
     const PlotFieldsOutcome out = PreparePlotFields(m, t);

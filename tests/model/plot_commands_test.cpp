@@ -13,6 +13,7 @@
 
 #include "axislabels.h"
 #include "commands.h"
+#include "example_circuit.h"
 #include "lines.h"
 #include "sweep.h"
 
@@ -41,22 +42,9 @@ const std::string kNRange = "Il numero di campioni N deve essere compreso tra 1 
 const std::string kMissingC1 = "Hai dimenticato di scrivere il valore di C1 in nF";
 const std::string kMissingN = "Hai dimenticato di scrivere il valore del numero di campioni N ";
 
-// R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF; no f, as the
-// plot commands read none.
-CircuitTexts Example()
-{
-    CircuitTexts t;
-    t.C1 = "10";
-    t.R1 = "10";
-    t.R2 = "10";
-    t.RA = "10";
-    t.RB = "5.86";
-    t.Avo = "200000";
-    t.fc = "3";
-    t.C2 = "10";
-    t.N = "1000";
-    return t;
-}
+// The worked example, as typed: R1 = R2 = RA = 10 kohm, RB = 5.86 kohm,
+// C1 = C2 = 10 nF (its f is not read by the plot commands).
+using example::WorkedTexts;
 
 // The plot windows as the model sees them: what was asked of which window,
 // in order, and the lines drawn.
@@ -93,7 +81,7 @@ struct Edit {
 
 CircuitTexts Edited(std::initializer_list<Edit> edits)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     for (const Edit& e : edits)
         t.*(e.field) = e.text;
     return t;
@@ -129,7 +117,7 @@ class FixedPlotRefusals : public ::testing::TestWithParam<FixedRefusal> {};
 TEST_P(FixedPlotRefusals, OneMessageAfterTheEraseAndNothingDrawn)
 {
     const FixedRefusal& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     for (const Edit& e : c.edits)
         t.*(e.field) = e.text;
     Modulo1 m;
@@ -226,7 +214,7 @@ TEST_P(FixedPlotDraws, TheFirstSelectedWindowWithItsLabels)
     const FixedDrawn& c = GetParam();
     Modulo1 m;
     WindowsLog windows;
-    const PlotOutcome out = RunFixedPlot(m, c.options, Example(), windows, ",");
+    const PlotOutcome out = RunFixedPlot(m, c.options, WorkedTexts(), windows, ",");
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);
@@ -305,7 +293,7 @@ class RangePlotRefusals : public ::testing::TestWithParam<RangeRefusal> {};
 TEST_P(RangePlotRefusals, OneMessageAndNoWindowTouched)
 {
     const RangeRefusal& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     for (const Edit& e : c.edits)
         t.*(e.field) = e.text;
     Modulo1 m;
@@ -353,7 +341,7 @@ TEST_P(RangePlotDraws, TheWindowOfItsDecadesWithItsLabels)
     Modulo1 m;
     m.PlotWindowIndex = 6;
     WindowsLog windows;
-    const PlotOutcome out = RunRangePlot(m, c.lower, c.upper, Example(), windows, ".");
+    const PlotOutcome out = RunRangePlot(m, c.lower, c.upper, WorkedTexts(), windows, ".");
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);

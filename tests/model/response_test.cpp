@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "example_circuit.h"
 #include "modulo1.h"
 
 namespace caldrina {
@@ -22,28 +23,10 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
 
-// The circuit of the worked example, in ohm, farad and hertz.
-struct Circuit {
-    double R1 = 10000, R2 = 10000, RA = 10000, RB = 5860, C1 = 1e-8, C2 = 1e-8, Avo = 200000,
-           fc = 3e6;
-};
-
-void Load(Modulo1& m, const Circuit& c)
-{
-    m.R1 = c.R1;
-    m.R2 = c.R2;
-    m.RA = c.RA;
-    m.RB = c.RB;
-    m.C1 = c.C1;
-    m.C2 = c.C2;
-    m.Avo = c.Avo;
-    m.fc = c.fc;
-}
-
-void Respond(Modulo1& m, const Circuit& c, double f)
-{
-    m.ResponseAt(f, c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
-}
+// Circuit{} is the worked example, in ohm, farad and hertz.
+using example::Circuit;
+using example::Load;
+using example::Respond;
 
 // Every double a response leaves in the shared state, to compare bit by bit.
 std::vector<std::uint64_t> Slots(const Modulo1& m)
@@ -391,8 +374,7 @@ TEST_P(ScanPeaksTest, FindsTheMaxima)
 {
     const ScanCase& t = GetParam();
     Modulo1 m;
-    Load(m, t.circuit);
-    m.N = t.N;
+    Load(m, t.circuit, t.N);
     m.ScanPeaks();
     ASSERT_EQ(m.ModuloSamples.size(), static_cast<std::size_t>(t.N) + 1);
     ASSERT_EQ(m.FaseSamples.size(), static_cast<std::size_t>(t.N) + 1);
@@ -421,8 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScanPeaks, FirstSampleAtOneHertz)
 {
     Modulo1 m;
-    Load(m, Circuit{});
-    m.N = 7;
+    Load(m, Circuit{}, 7);
     m.ScanPeaks();
     Modulo1 one;
     Respond(one, Circuit{}, 1);
@@ -447,13 +428,11 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
     for (const Circuit& c : circuits)
         for (const std::int32_t n : {1, 6, 7, 1000}) {
             Modulo1 m;
-            Load(m, c);
-            m.N = n;
+            Load(m, c, n);
             m.ScanPeaks();
 
             Modulo1 ref;
-            Load(ref, c);
-            ref.N = n;
+            Load(ref, c, n);
             std::vector<double> mod, fase;
             for (std::int32_t i = 0; i <= n; ++i) {
                 ref.f = std::pow(10.0, static_cast<double>(6 * i) / static_cast<double>(n));
@@ -483,8 +462,7 @@ TEST(ScanPeaks, BelowOneSampleStepChangesNothing)
 {
     for (const std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
         Modulo1 m;
-        Load(m, Circuit{});
-        m.N = 6;
+        Load(m, Circuit{}, 6);
         m.ScanPeaks();
         const std::vector<double> mod = m.ModuloSamples;
         const std::vector<std::uint64_t> before = Slots(m);
@@ -498,7 +476,7 @@ TEST(ScanPeaks, BelowOneSampleStepChangesNothing)
 TEST(ScanPeaks, ShrinksAndGrowsWithN)
 {
     Modulo1 m;
-    Load(m, Circuit{});
+    Load(m, Circuit{}, 0);
     for (const std::int32_t n : {1000, 6, 1200}) {
         m.N = n;
         m.ScanPeaks();

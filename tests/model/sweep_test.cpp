@@ -14,24 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "example_circuit.h"
+
 namespace caldrina {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-void LoadExample(Modulo1& m, std::int32_t n)
-{
-    m.R1 = 10000;
-    m.R2 = 10000;
-    m.RA = 10000;
-    m.RB = 5860;
-    m.C1 = 1e-8;
-    m.C2 = 1e-8;
-    m.Avo = 200000;
-    m.fc = 3e6;
-    m.N = n;
-}
+// The worked example with n samples, in the shared state.
+void LoadExample(Modulo1& m, std::int32_t n) { example::Load(m, example::kWorked, n); }
 
 void ExpectSegment(const Segment& s, double x1, double y1, double x2, double y2,
                    LineColour colour)
@@ -234,8 +226,7 @@ TEST(PlotSweepFixed, DefaultNOverOneDecade)
     const std::vector<double> f = SampleFrequencies(1, 1000, 0);
     for (const std::size_t i : {std::size_t{0}, std::size_t{517}, std::size_t{1001}}) {
         Modulo1 one;
-        LoadExample(one, 1000);
-        one.ResponseAt(f[i], one.Avo, one.fc, one.C1, one.C2, one.R1, one.R2, one.RA, one.RB);
+        example::Respond(one, example::kWorked, f[i]);
         EXPECT_EQ(m.PlotModuloSamples[i], one.ModuloG) << i;
         EXPECT_EQ(m.PlotFaseSamples[i], one.FaseG) << i;
     }
@@ -300,9 +291,8 @@ TEST(PlotSweepRange, OneKilohertzToOneHundredKilohertz)
         EXPECT_EQ(d.ticks[i].x1, TickMarks(2)[i].x1);
 
     Modulo1 at;
-    LoadExample(at, 1000);
     for (const auto& [i, f] : {std::pair{0, 1000.0}, std::pair{500, 10000.0}}) {
-        at.ResponseAt(f, at.Avo, at.fc, at.C1, at.C2, at.R1, at.R2, at.RA, at.RB);
+        example::Respond(at, example::kWorked, f);
         EXPECT_EQ(m.PlotModuloSamples[i], at.ModuloG) << f;
         EXPECT_EQ(m.PlotFaseSamples[i], at.FaseG) << f;
     }
