@@ -14,15 +14,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-
+#include "example_circuit.h"
 #include "fonts.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "testsupport.h"
 #include "widgets.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
+using caldrina::example::CircuitEntries;
+using caldrina::example::FixedRangeOptions;
 
 namespace {
 
@@ -87,13 +88,12 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
+    caldrina::test::MainWindow window_;
 
-    Form1& form() { return *form_; }
-    QLineEdit* Edit(const char* name) { return form_->findChild<QLineEdit*>(name); }
-    QLabel* Label(const char* name) { return form_->findChild<QLabel*>(name); }
-    QWidget* Widget(const char* name) { return form_->findChild<QWidget*>(name); }
+    Form1& form() { return window_.form(); }
+    QLineEdit* Edit(const char* name) { return form().findChild<QLineEdit*>(name); }
+    QLabel* Label(const char* name) { return form().findChild<QLabel*>(name); }
+    QWidget* Widget(const char* name) { return form().findChild<QWidget*>(name); }
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QStringList ClickAnswering(QPushButton* button)
@@ -109,9 +109,8 @@ private:
     // The worked example of the verification typed into the fields.
     void TypeExampleCircuit()
     {
-        for (const char* name : {"Text6", "Text13", "Text7", "Text8", "Text9"})
-            Type(Edit(name), QStringLiteral("10"));
-        Type(Edit("Text10"), QStringLiteral("5.86"));
+        for (const auto& [field, text] : CircuitEntries(form(), caldrina::example::WorkedTexts()))
+            Type(field, text);
     }
 
     QStringList ResultTexts()
@@ -124,18 +123,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        state_.reset();
-    }
+    void init() { QVERIFY(window_.Open()); }
+    void cleanup() { window_.Close(); }
 
     // ------------------------------------------------------------ start-up
 
@@ -146,8 +135,7 @@ private slots:
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), defaults[i]);
         QCOMPARE(ResultTexts(), QStringList(8, QString()));
-        for (QRadioButton* option : {form().Option1, form().Option2, form().Option3, form().Option4,
-                                     form().Option5, form().Option6})
+        for (QRadioButton* option : FixedRangeOptions(form()))
             QVERIFY(!option->isChecked());
         QCOMPARE(form().Combo1->currentIndex(), -1);
         QCOMPARE(form().Combo1->currentText(), QString());
