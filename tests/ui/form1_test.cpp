@@ -113,6 +113,25 @@ private:
             Type(field, text);
     }
 
+    // For each field of a command, in the order they are checked, a row
+    // that leaves it empty and one that gives it the bad text: the field and
+    // every later one, each row on a window of its own.
+    static void FieldCheckRows(const QList<FieldRow>& rows, const char* bad)
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("bad");
+        for (int i = 0; i < rows.size(); ++i) {
+            QTest::addRow("%s empty", rows[i].field) << i << QString();
+            QTest::addRow("%s '%s'", rows[i].field, bad) << i << QString::fromLatin1(bad);
+        }
+    }
+
+    // The message of the field when it holds the bad text (or nothing).
+    static QString Expected(const FieldRow& row, const QString& bad)
+    {
+        return bad.isEmpty() ? QString::fromUtf8(row.missing) : row.invalid;
+    }
+
     QStringList ResultTexts()
     {
         QStringList texts;
@@ -446,21 +465,18 @@ private slots:
             QVERIFY(label->text().contains(QLatin1Char('.')));
     }
 
+    void designChecksEachFieldInOrder_data() { FieldCheckRows(DesignFields(), "1,5"); }
     void designChecksEachFieldInOrder()
     {
+        QFETCH(int, first);
+        QFETCH(QString, bad);
         const QList<FieldRow>& rows = DesignFields();
-        for (int i = 0; i < rows.size(); ++i) {
-            for (const char* bad : {"", "1,5"}) {
-                init();
-                // Every later field is bad as well: only the first is reported.
-                for (int j = i; j < rows.size(); ++j)
-                    Edit(rows[j].field)->setText(QString::fromLatin1(bad));
-                const QStringList before = ResultTexts();
-                const QString expected = *bad == '\0' ? QString::fromUtf8(rows[i].missing) : rows[i].invalid;
-                QCOMPARE(ClickAnswering(form().Command1), QStringList{expected});
-                QCOMPARE(ResultTexts(), before);
-            }
-        }
+        // Every later field is bad as well: only the first is reported.
+        for (qsizetype j = first; j < rows.size(); ++j)
+            Edit(rows[j].field)->setText(bad);
+        const QStringList before = ResultTexts();
+        QCOMPARE(ClickAnswering(form().Command1), QStringList{Expected(rows[first], bad)});
+        QCOMPARE(ResultTexts(), before);
     }
 
     void designRefusesTooLittleGainAfterShowingTheLeast()
@@ -530,22 +546,19 @@ private slots:
                  captions);
     }
 
+    void verificationChecksEachFieldInOrder_data() { FieldCheckRows(CircuitFields(), "1 0"); }
     void verificationChecksEachFieldInOrder()
     {
+        QFETCH(int, first);
+        QFETCH(QString, bad);
         const QList<FieldRow>& rows = CircuitFields();
-        for (int i = 0; i < rows.size(); ++i) {
-            for (const char* bad : {"", "1 0"}) {
-                init();
-                TypeExampleCircuit();
-                QCOMPARE(ClickAnswering(form().Command6), QStringList());
-                const QStringList before = ResultTexts();
-                for (int j = i; j < rows.size(); ++j)
-                    Edit(rows[j].field)->setText(QString::fromLatin1(bad));
-                const QString expected = *bad == '\0' ? QString::fromUtf8(rows[i].missing) : rows[i].invalid;
-                QCOMPARE(ClickAnswering(form().Command6), QStringList{expected});
-                QCOMPARE(ResultTexts(), before);
-            }
-        }
+        TypeExampleCircuit();
+        QCOMPARE(ClickAnswering(form().Command6), QStringList());
+        const QStringList before = ResultTexts();
+        for (qsizetype j = first; j < rows.size(); ++j)
+            Edit(rows[j].field)->setText(bad);
+        QCOMPARE(ClickAnswering(form().Command6), QStringList{Expected(rows[first], bad)});
+        QCOMPARE(ResultTexts(), before);
     }
 
     void verificationRefusals_data()
