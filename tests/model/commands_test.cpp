@@ -68,10 +68,10 @@ TEST_P(DesignExamples, Captions)
     Modulo1 m;
     const DesignOutcome out = RunDesign(m, c.texts, ".");
     ASSERT_FALSE(out.message) << *out.message;
+    // Every row checks all four captions.
     EXPECT_EQ(out.label12, c.label12);
-    // an empty expectation leaves that caption to another row
-    if (*c.r1) EXPECT_EQ(out.label13, c.r1);
-    if (*c.r2) EXPECT_EQ(out.label19, c.r2);
+    EXPECT_EQ(out.label13, c.r1);
+    EXPECT_EQ(out.label19, c.r2);
     EXPECT_EQ(out.label22, c.rb);
 }
 
@@ -84,10 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"ZetaHalf", {"0.5", "1000", "6", "10", "10"}, "4.86", "203.42E-01",
                    "201.48E-01", "995.26E-02"},
         DesignCase{"NegativeGainGivesNegativeRB", {"1.2", "1000", "-3", "10", "10"}, "-5.04",
-                   "", "", "-292.05E-02"},
-        // extra characters after the number are ignored
+                   "501.59E-02", "125.95E-01", "-292.05E-02"},
+        // extra characters after the number are ignored: ft is 1000.5, and
+        // R1 and R2 are those of the start-up values over 1.0005
         DesignCase{"TrailingDotsIgnored", {"0.707106781", "1000.5.7", "20", "10", "10"}, "3.52",
-                   "", "", "900.00E-01"}),
+                   "439.12E-02", "576.26E-01", "900.00E-01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Design, NegativeGainRowKeepsAllDigits)
@@ -243,9 +244,13 @@ TEST(Design, DampingBeyondRootTwoLeavesBoundEmptyAndDesigns)
 
 TEST(Design, GainAtTheBoundIsTheBoundarySolution)
 {
-    // A typed as the bound itself, to the last digit: the square root of the
-    // gain step may see a rounding residue below zero.
-    for (double z : {0.3, 0.5, 0.6, 0.707106781, 0.9, 1.1, 1.3}) {
+    // A typed as the bound itself, to the last digit (17 digits give back
+    // the very double): every case designs, none is refused. The square root
+    // of the gain step may see a rounding residue below zero (it does for
+    // z = 0.3 and 0.6); the solution is still the boundary one, s = 0, where
+    // R2 / R1 = z^2 and K - 1 = 1 - z^2.
+    for (const double z : {0.3, 0.5, 0.6, 0.707106781, 0.9, 1.1, 1.3}) {
+        SCOPED_TRACE("z = " + std::to_string(z));
         const double amin = 20 * std::log(2 - std::pow(z, 2)) / std::log(10.0);
         char a[40];
         std::snprintf(a, sizeof a, "%.17g", amin);
@@ -253,13 +258,12 @@ TEST(Design, GainAtTheBoundIsTheBoundarySolution)
         std::snprintf(zt, sizeof zt, "%.17g", z);
         Modulo1 m;
         const DesignOutcome out = RunDesign(m, {zt, "1000", a, "10", "10"}, ".");
-        if (out.message) {
-            // only the gain check may refuse, when the typed bound rounds below Amin
-            EXPECT_EQ(*out.message, "Devi aumentare A, espresso in dB, per ottenere soluzioni reali")
-                << "z=" << z;
+        EXPECT_FALSE(out.message) << *out.message;
+        if (out.message)
             continue;
-        }
-        EXPECT_TRUE(std::isfinite(m.R1) && std::isfinite(m.R2) && std::isfinite(m.RB)) << z;
+        ASSERT_TRUE(out.label12 && out.label13 && out.label19 && out.label22);
+        EXPECT_NEAR(m.R2 / m.R1, z * z, 1e-12 * z * z);
+        EXPECT_NEAR(m.RB, 10 * (1 - z * z), 1e-12);  // RA = 10 kohm
     }
 }
 
@@ -274,8 +278,8 @@ TEST(Design, DesignedCircuitMeetsItsTargets)
                 Modulo1 m;
                 const DesignTexts t{z, ft, A, "10", "4.7"};
                 const DesignOutcome out = RunDesign(m, t, ".");
-                if (out.message)
-                    continue;  // gain below the bound for this z
+                // Every A here is above the least gain of every z (at most 6.02 dB).
+                ASSERT_FALSE(out.message) << z << " " << ft << " " << A << ": " << *out.message;
                 const double R1 = m.R1 * 1000, R2 = m.R2 * 1000, RB = m.RB * 1000, RA = m.RA;
                 const double C = 10e-9, Avo = 1e15, fc = 1e18;
                 const double K = std::pow(10.0, std::stod(A) / 20);

@@ -444,9 +444,11 @@ private slots:
             << QStringList{Loc("4.86"), "203.42E-01", "201.48E-01", "995.26E-02"};
         QTest::newRow("negative RB keeps its digits")
             << QStringList{"1.2", "1000", "-3", "10", "10"}
-            << QStringList{Loc("-5.04"), "", "", "-292.05E-02"};
-        QTest::newRow("1.5.7 counts as 1.5") << QStringList{"0.5", "1000", "6", "10", "1.5.7"}
-                                             << QStringList{Loc("4.86"), "", "", "149.29E-02"};
+            << QStringList{Loc("-5.04"), "501.59E-02", "125.95E-01", "-292.05E-02"};
+        // RA sets RB alone: R1 and R2 are those of "z 0.5 gain 6 dB".
+        QTest::newRow("1.5.7 counts as 1.5")
+            << QStringList{"0.5", "1000", "6", "10", "1.5.7"}
+            << QStringList{Loc("4.86"), "203.42E-01", "201.48E-01", "149.29E-02"};
     }
     void designShowsItsResults()
     {
@@ -456,10 +458,8 @@ private slots:
             Type(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1))), inputs[i]);
         QCOMPARE(ClickAnswering(form().Command1), QStringList());
         const QList<QLabel*> labels = {form().Label12, form().Label13, form().Label19, form().Label22};
-        for (int i = 0; i < 4; ++i) {
-            if (!captions[i].isEmpty())
-                QCOMPARE(labels[i]->text(), captions[i]);
-        }
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(labels[i]->text(), captions[i]);
         // The design results carry "." in every locale.
         for (QLabel* label : {form().Label13, form().Label19, form().Label22})
             QVERIFY(label->text().contains(QLatin1Char('.')));
