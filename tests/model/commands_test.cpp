@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "example_circuit.h"
 #include "numbers.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // R1 and R2 are those of the start-up values over 1.0005
         DesignCase{"TrailingDotsIgnored", {"0.707106781", "1000.5.7", "20", "10", "10"}, "3.52",
                    "439.12E-02", "576.26E-01", "900.00E-01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Design, NegativeGainRowKeepsAllDigits)
 {
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Hai dimenticato di scrivere il valore della resistenza RA in kohm "},
         FieldCase{"BadRA", 4, "ten",
                   "Errore di inserimento dati per il valore della resistenza RA in kohm" + kHint}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Design, FirstBadFieldWins)
 {
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Con questi dati il progetto non ha soluzione!"},
         RefusalCase{"HugeGain", {"0.7", "1000", "1e6", "10", "10"},
                     "Con questi dati il progetto non ha soluzione!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Design, DampingBeyondRootTwoLeavesBoundEmptyAndDesigns)
 {
@@ -407,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircuitFieldCase{"BadN", &CircuitTexts::N, "mille",
                          "Errore di inserimento dati per il valore del numero di campioni N. Puoi "
                          "scrivere soltanto numeri interi"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Verification, EarlierEmptyFieldWinsOverLaterBadOnes)
 {
@@ -500,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kHint},
         RefuseCase{"ResponseOverflows", &CircuitTexts::C1, "1e300",
                    "Con questi valori non è possibile calcolare la risposta!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Verification, NRoundsHalvesToEven)
 {
@@ -642,7 +643,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "devi scegliere la frequenza inferiore del grafico cliccando sulla linguetta a "
                   "destra della casella!",
                   0, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(DecadeRange, UnmatchedTextKeepsEarlierIndex)
 {
@@ -689,7 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"HundredThousand", "100000", "180E-02", 100000},
                     BandCase{"AboveHundredThousand", "100001", "100E-03", 100001},
                     BandCase{"HexPrefix", "&H10", "000E+00", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(SuggestedCapacitor, CommaLocale)
 {

@@ -15,6 +15,7 @@
 #include "commands.h"
 #include "example_circuit.h"
 #include "lines.h"
+#include "row_name.h"
 #include "sweep.h"
 
 namespace caldrina {
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Errore di inserimento dati per il valore di RB in kohm" + kHint,
                      false,
                      1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(FixedPlot, RefusedAvoKeepsWhatWasStoredBeforeIt)
 {
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedDrawn{"Option6", Only(6), 6, {"1", "10", "100", "1k", "10k", "100k", "1M"}},
         FixedDrawn{"FirstOfTwoSelected", {false, false, false, true, true, false}, 4,
                    {"1", "10", "100", "1k", "10k"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // A largest modulus of 0 cannot scale its curve: the curve lies on the zero
 // line, and the labels and the kept scale say 0.
@@ -320,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeRefusal{"EmptyN", "1 kHz", "10 kHz", {{&CircuitTexts::N, ""}}, kMissingN, true},
         RangeRefusal{"AvoZero", "1 Hz", "10 Hz", {{&CircuitTexts::Avo, "0.0"}}, kAvoZero, false},
         RangeRefusal{"NNegative", "1 Hz", "10 Hz", {{&CircuitTexts::N, "-3"}}, kNRange, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 struct RangeDrawn {
     const char* name;
@@ -368,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"100000", "200000", "500000", "1000000"}},
         RangeDrawn{"TwoDecadesFromOneKilohertz", "1 kHz", "100 kHz", 2, 4,
                    {"1000", "5000", "10000", "100000"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

@@ -23,6 +23,7 @@
 #include "lines.h"
 #include "modulo1.h"
 #include "raster.h"
+#include "row_name.h"
 #include "sweep.h"
 
 namespace caldrina {
@@ -653,7 +654,7 @@ std::vector<IdentityCase> IdentityCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, PlotIdentity, ::testing::ValuesIn(IdentityCases()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName{});
 
 // ------------------------------------------------------------ the curves alone
 
@@ -696,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaximaCase{"NaNModulus", kNaN, 60}, MaximaCase{"InfinitePhase", 2, kInf},
                       MaximaCase{"MinusInfinitePhase", 2, -kInf},
                       MaximaCase{"NeitherScales", kNaN, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

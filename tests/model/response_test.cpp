@@ -16,6 +16,7 @@
 #include "commands.h"
 #include "example_circuit.h"
 #include "modulo1.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ComplexDivideTest,
                          ::testing::Values(DivideCase{"OneByTwoJ", 1, 0, 0, 2, 0, -0.5},
                                            DivideCase{"JByJ", 0, 1, 0, 1, 1, 0},
                                            DivideCase{"ItselfGivesOne", 3, 4, 3, 4, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName{});
 
 TEST(ComplexDivide, MayBeGivenItsOwnQuotientAsOperand)
 {
@@ -354,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCheck{"CriticalUnityGain", {"1", "1000", "0", "10", "10"}},
                       DesignCheck{"HighDamping", {"1.2", "2500", "3", "4.7", "22"}},
                       DesignCheck{"Peaked", {"0.3", "50000", "10", "1", "1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // ------------------------------------------------------------ the peak scan
 
@@ -398,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"DefaultN", Circuit{}, 1000, 1.585989, 5.1e-7, 89.4904, 5.1e-5},
         ScanCase{"NoSamplePastTheSignChange", kSmallParts, 1000, 1.585987, 5.1e-7,
                  -0.0000354, 5.1e-8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(ScanPeaks, FirstSampleAtOneHertz)
 {

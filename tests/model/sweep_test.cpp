@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "example_circuit.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -68,9 +69,9 @@ TEST_P(TickMarksTest, LeftEdgeThenEveryMultipleOfEachDecade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decades, TickMarksTest, ::testing::Range(1, 7),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) +
-                                    (info.param == 1 ? "Decade" : "Decades");
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::to_string(row.param) +
+                                    (row.param == 1 ? "Decade" : "Decades");
                          });
 
 TEST(TickMarks, NoneOutsideOneToSixDecades)
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlatCase{"NaNPhase", 2, kNaN, false, true},
                       FlatCase{"MinusInfinitePhase", 2, -kInf, false, true},
                       FlatCase{"Both", 0, 0, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CurveSegments, SkipsSegmentsWithAnEndThatIsNotFinite)
 {
@@ -353,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedSweep{"RangeNothingChosen", true, 1000, 3, 0, 0},
                       RefusedSweep{"RangeUpsideDown", true, 1000, 3, 5, 3},
                       RefusedSweep{"RangePastOneMegahertz", true, 1000, 3, 2, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // Avo = 0 can reach a sweep only through a bypassed check; it must still
 // give a drawing with no value that is not finite.
