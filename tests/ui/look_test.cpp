@@ -140,9 +140,9 @@ private slots:
         } else {
             QApplication::setPalette(DarkDesktopPalette());
         }
-        MainWindow window;
-        QVERIFY(window.Open());
-        const Form1& form = window.form();
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        const Form1& form = mainWindow.form();
         CheckDrawnLight(form.Text1, form.Command1, form.Combo1, form.Option1, "main window");
         if (QTest::currentTestFailed())
             return;
@@ -164,10 +164,11 @@ private slots:
 
     void fixedSizeWindowsHaveNoMaximizeButton()
     {
-        MainWindow form;
-        QVERIFY(form.Open(MainWindow::Show::Hidden));
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Hidden));
         PlotForm plot(3);
-        for (QWidget* window : {static_cast<QWidget*>(&form.form()), static_cast<QWidget*>(&plot)}) {
+        QWidget* const windows[] = {&mainWindow.form(), &plot};
+        for (QWidget* window : windows) {
             const Qt::WindowFlags flags = window->windowFlags();
             QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), qPrintable(window->objectName()));
             QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -180,9 +181,9 @@ private slots:
     // The frame shows before any key has been pressed.
     void escFocusFrameShowsAtStartUp()
     {
-        MainWindow window;
-        QVERIFY(window.Open(MainWindow::Show::Active));
-        const Form1& form = window.form();
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Active));
+        const Form1& form = mainWindow.form();
         QCOMPARE(QApplication::focusWidget(), form.Command3);
         const QImage focused = form.Command3->grab().toImage();
         form.Command2->setFocus(Qt::OtherFocusReason);

@@ -25,9 +25,9 @@ private slots:
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(area, QRect(0, 0, 800, 700));
-        MainWindow window;
-        QVERIFY(window.Open(MainWindow::Show::Hidden));
-        Form1& form = window.form();
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Hidden));
+        Form1& form = mainWindow.form();
         QCOMPARE(form.geometry(), QRect(94, 116, 734, 640));  // the layout's place
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

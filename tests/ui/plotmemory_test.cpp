@@ -50,9 +50,9 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps a heap of its own");
 #endif
-        caldrina::test::MainWindow window;
-        QVERIFY(window.Open());
-        Form1& form = window.form();
+        caldrina::test::MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        Form1& form = mainWindow.form();
         form.Command1Click();  // the example design, verified circuit
         form.Command7Click();
         form.Option6->setChecked(true);

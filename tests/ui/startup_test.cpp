@@ -16,9 +16,9 @@ private slots:
     void mainWindowOpensAlone()
     {
         QApplication::setWindowIcon(caldrina::CaldrinaIcon());
-        caldrina::test::MainWindow window;
-        QVERIFY(window.Open());
-        caldrina::Form1& form = window.form();
+        caldrina::test::MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        caldrina::Form1& form = mainWindow.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Caldrina"));
         QCOMPARE(form.focusWidget(), form.Command3);
 
