@@ -338,6 +338,7 @@ TEST(Verification, DirectCurrentGain)
     EXPECT_EQ(out.label35, "1.00");  // Avo / (Avo + 1)
 }
 
+// The worked example with one field's text replaced, and the message it gives.
 struct CircuitFieldCase {
     const char* name;
     std::string CircuitTexts::*field;
@@ -452,12 +453,7 @@ TEST(Verification, FcZeroStoresFcKeepsN)
     EXPECT_EQ(m.N, 7);
 }
 
-struct RefuseCase {
-    const char* name;
-    std::string CircuitTexts::*field;
-    const char* text;
-    std::string expected;
-};
+using RefuseCase = CircuitFieldCase;
 
 class VerificationRefusals : public testing::TestWithParam<RefuseCase> {};
 
@@ -549,13 +545,7 @@ TEST(PlotFields, ConvertsNineFieldsWithoutFrequency)
 
 TEST(PlotFields, RefusalsInOrder)
 {
-    struct Row {
-        const char* name;
-        std::string CircuitTexts::*field;
-        const char* text;
-        std::string expected;
-    };
-    const Row rows[] = {
+    const CircuitFieldCase rows[] = {
         {"AvoZero", &CircuitTexts::Avo, "0", "Avo non può essere zero!"},
         {"FcZero", &CircuitTexts::fc, "0", "fc non può essere zero!"},
         {"RaZero", &CircuitTexts::RA, "0", "RA non può essere zero!"},
@@ -563,7 +553,7 @@ TEST(PlotFields, RefusalsInOrder)
         {"RBOverflow", &CircuitTexts::RB, "1e999",
          "Errore di inserimento dati per il valore di RB in kohm" + kHint},
     };
-    for (const Row& r : rows) {
+    for (const CircuitFieldCase& r : rows) {
         CircuitTexts t = WorkedTexts();
         t.*(r.field) = r.text;
         Modulo1 m;

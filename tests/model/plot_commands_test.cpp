@@ -80,7 +80,7 @@ struct Edit {
     const char* text = "";
 };
 
-CircuitTexts Edited(std::initializer_list<Edit> edits)
+CircuitTexts Edited(const std::vector<Edit>& edits)
 {
     CircuitTexts t = WorkedTexts();
     for (const Edit& e : edits)
@@ -118,9 +118,7 @@ class FixedPlotRefusals : public ::testing::TestWithParam<FixedRefusal> {};
 TEST_P(FixedPlotRefusals, OneMessageAfterTheEraseAndNothingDrawn)
 {
     const FixedRefusal& c = GetParam();
-    CircuitTexts t = WorkedTexts();
-    for (const Edit& e : c.edits)
-        t.*(e.field) = e.text;
+    const CircuitTexts t = Edited(c.edits);
     Modulo1 m;
     m.PlotMode = 1;
     m.PlotWindowIndex = 6;
@@ -294,9 +292,7 @@ class RangePlotRefusals : public ::testing::TestWithParam<RangeRefusal> {};
 TEST_P(RangePlotRefusals, OneMessageAndNoWindowTouched)
 {
     const RangeRefusal& c = GetParam();
-    CircuitTexts t = WorkedTexts();
-    for (const Edit& e : c.edits)
-        t.*(e.field) = e.text;
+    const CircuitTexts t = Edited(c.edits);
     Modulo1 m;
     m.PlotWindowIndex = 4;
     WindowsLog windows;

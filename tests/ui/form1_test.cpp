@@ -33,9 +33,6 @@ const QString kHint = QStringLiteral(
 
 QString Invalid(const QString& what) { return QStringLiteral("Errore di inserimento dati per ") + what + kHint; }
 
-// A number as the window shows it in the running locale.
-QString Loc(QString text) { return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint()); }
-
 // The design fields and their messages, in the order they are checked.
 struct FieldRow {
     const char* field;
@@ -435,20 +432,20 @@ private slots:
         QTest::addColumn<QStringList>("captions");  // Label12, Label13, Label19, Label22
         QTest::newRow("start-up values")
             << QStringList{"0.707106781", "1000", "20", "10", "10"}
-            << QStringList{Loc("3.52"), "439.34E-02", "576.55E-01", "900.00E-01"};
+            << QStringList{Localised("3.52"), "439.34E-02", "576.55E-01", "900.00E-01"};
         QTest::newRow("z 1 at the least gain")
             << QStringList{"1", "1000", "0", "10", "10"}
-            << QStringList{Loc("0.00"), "102.43E-01", "102.43E-01", "000.00E+00"};
+            << QStringList{Localised("0.00"), "102.43E-01", "102.43E-01", "000.00E+00"};
         QTest::newRow("z 0.5 gain 6 dB")
             << QStringList{"0.5", "1000", "6", "10", "10"}
-            << QStringList{Loc("4.86"), "203.42E-01", "201.48E-01", "995.26E-02"};
+            << QStringList{Localised("4.86"), "203.42E-01", "201.48E-01", "995.26E-02"};
         QTest::newRow("negative RB keeps its digits")
             << QStringList{"1.2", "1000", "-3", "10", "10"}
-            << QStringList{Loc("-5.04"), "501.59E-02", "125.95E-01", "-292.05E-02"};
+            << QStringList{Localised("-5.04"), "501.59E-02", "125.95E-01", "-292.05E-02"};
         // RA sets RB alone: R1 and R2 are those of "z 0.5 gain 6 dB".
         QTest::newRow("1.5.7 counts as 1.5")
             << QStringList{"0.5", "1000", "6", "10", "1.5.7"}
-            << QStringList{Loc("4.86"), "203.42E-01", "201.48E-01", "149.29E-02"};
+            << QStringList{Localised("4.86"), "203.42E-01", "201.48E-01", "149.29E-02"};
     }
     void designShowsItsResults()
     {
@@ -487,7 +484,7 @@ private slots:
         Type(form().Text1, QStringLiteral("0.5"));
         const QStringList shown = ClickAnswering(form().Command1);
         QCOMPARE(shown, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
-        QCOMPARE(form().Label12->text(), Loc("4.86"));
+        QCOMPARE(form().Label12->text(), Localised("4.86"));
         QCOMPARE(form().Label13->text(), r1);
         QCOMPARE(form().Label22->text(), QStringLiteral("900.00E-01"));
     }
@@ -499,7 +496,7 @@ private slots:
         Type(form().Text1, QStringLiteral("1.41421356"));
         QCOMPARE(ClickAnswering(form().Command1), QStringList());
         QLabel* least = form().Label12;
-        QCOMPARE(least->text(), Loc("-163.46"));
+        QCOMPARE(least->text(), Localised("-163.46"));
         const int room = least->contentsRect().width() - std::max(0, least->indent());
         QVERIFY2(least->fontMetrics().horizontalAdvance(least->text()) <= room,
                  qPrintable(least->text()));
@@ -531,9 +528,12 @@ private slots:
     {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QStringList>("captions");  // Label35, Label44, Label50
-        QTest::newRow("worked example") << "1000" << QStringList{Loc("1.48"), Loc("-55.79"), Loc("1.6")};
-        QTest::newRow("folded phase at 2 kHz") << "2000" << QStringList{Loc("0.85"), Loc("71.83"), Loc("1.6")};
-        QTest::newRow("DC gain") << "0" << QStringList{Loc("1.59"), Loc("0.00"), Loc("1.6")};
+        QTest::newRow("worked example")
+            << "1000" << QStringList{Localised("1.48"), Localised("-55.79"), Localised("1.6")};
+        QTest::newRow("folded phase at 2 kHz")
+            << "2000" << QStringList{Localised("0.85"), Localised("71.83"), Localised("1.6")};
+        QTest::newRow("DC gain")
+            << "0" << QStringList{Localised("1.59"), Localised("0.00"), Localised("1.6")};
     }
     void verificationShowsTheResponse()
     {

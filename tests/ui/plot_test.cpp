@@ -24,6 +24,10 @@
 using caldrina::Form1;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::example::FillCircuit;
+// Equal parts, pass-band gain 1.5 without peaking: the largest modulus (at
+// 1 Hz) reads as 1.50.
+using caldrina::example::NoPeakingTexts;
 
 namespace {
 
@@ -42,22 +46,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kRed = 0xFFFF0000u;
 
-// Expected readout texts are written with "."; the program shows the locale's separator.
-QString Localised(QString text)
-{
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
-
 QLineEdit* Field(Form1& form, const QString& name)
 {
     return form.findChild<QLineEdit*>(name);
-}
-
-// An equal-component circuit of pass-band gain 1.5 with no peaking, so that
-// the largest modulus (at 1 Hz) reads as 1.50.
-void FillCircuit(Form1& form)
-{
-    caldrina::example::FillCircuit(form, caldrina::example::NoPeakingTexts());
 }
 
 QRadioButton* FixedOption(Form1& form, int k)
@@ -94,15 +85,6 @@ void MoveTo(PlotForm* window, double xu, double yu)
     QMouseEvent move(QEvent::MouseMove, local, area->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
-}
-
-bool AllWhite(const caldrina::Canvas& image)
-{
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != kWhite)
-                return false;
-    return true;
 }
 
 // Rows of column px of the image that hold the colour.
@@ -160,7 +142,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, messages);
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         for (const QString& field : fields)
             Field(form(), field.section('=', 0, 0))->setText(field.section('=', 1));
         if (option != 0)
@@ -198,7 +180,7 @@ private slots:
         QFETCH(bool, fieldsEmpty);
         QFETCH(QString, message);
         if (!fieldsEmpty)
-            FillCircuit(form());
+            FillCircuit(form(), NoPeakingTexts());
         Pick(form().Combo1, lower);
         Pick(form().Combo2, upper);
         QCOMPARE(AnswerMessages([&] { QTest::mouseClick(form().Command8, Qt::LeftButton); }),
@@ -210,7 +192,7 @@ private slots:
 
     void failedFieldCheckLeavesAreaErased()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 2), QStringList{});
         PlotForm* window = form().ExistingPlotWindow(2);
         QVERIFY(!AllWhite(window->Picture1->Image()));
@@ -232,7 +214,7 @@ private slots:
     void fixedOptionChoosesWindow()
     {
         QFETCH(int, k);
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), k), QStringList{});
         QCOMPARE(state().PlotWindowIndex, k);
         for (int other = 1; other <= 6; ++other) {
@@ -264,7 +246,7 @@ private slots:
         QFETCH(QString, upper);
         QFETCH(int, k);
         QFETCH(double, firstSample);
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         Field(form(), "Text15")->setText("2.5");  // halves go to the even neighbour
         QCOMPARE(PlotRange(form(), lower, upper), QStringList{});
         QCOMPARE(state().PlotWindowIndex, k);
@@ -283,7 +265,7 @@ private slots:
 
     void nRoundsHalfUpToEven()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         Field(form(), "Text15")->setText("3.5");
         QCOMPARE(PlotFixed(form(), 1), QStringList{});
         QCOMPARE(state().N, 4);
@@ -291,7 +273,7 @@ private slots:
 
     void drawsCurvesWhereTheMappingPutsThem()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 1), QStringList{});
         PlotForm* window = form().ExistingPlotWindow(1);
         const caldrina::Canvas& image = window->Picture1->Image();
@@ -340,7 +322,7 @@ private slots:
         QFETCH(QString, upper);
         QFETCH(int, k);
         QFETCH(QStringList, xTexts);
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(lower.isEmpty() ? PlotFixed(form(), k) : PlotRange(form(), lower, upper),
                  QStringList{});
         PlotForm* window = form().ExistingPlotWindow(k);
@@ -413,7 +395,7 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(QString, value);
         QFETCH(QString, tooltip);
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(lower.isEmpty() ? PlotFixed(form(), k) : PlotRange(form(), lower, upper),
                  QStringList{});
         PlotForm* window = form().ExistingPlotWindow(k);
@@ -426,7 +408,7 @@ private slots:
 
     void phaseReadoutSpansThePeakPhase()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 3), QStringList{});
         PlotForm* window = form().ExistingPlotWindow(3);
         window->Option2->setChecked(true);
@@ -442,7 +424,7 @@ private slots:
 
     void realPointerMovesDriveTheReadout()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 1), QStringList{});
         PlotForm* window = form().ExistingPlotWindow(1);
         QCOMPARE(window->Picture1->cursor().shape(), Qt::CrossCursor);
@@ -455,7 +437,7 @@ private slots:
 
     void optionButtonsSwitchTheReadoutGroups()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 2), QStringList{});
         PlotForm* window = form().ExistingPlotWindow(2);
         const QList<QLabel*> modulus{window->Label18, window->Label19, window->Label22,
@@ -487,7 +469,7 @@ private slots:
 
     void chiudiKeepsTheWindowTheCloseBoxEndsIt()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 1), QStringList{});
         QPointer<PlotForm> window = form().ExistingPlotWindow(1);
         window->Option2->setChecked(true);
@@ -517,7 +499,7 @@ private slots:
     // commands leave in the shared state.
     void windowKeepsTheScaleOfItsOwnDrawing()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         QCOMPARE(PlotFixed(form(), 1), QStringList{});
         PlotForm* form2 = form().ExistingPlotWindow(1);
 
@@ -540,7 +522,7 @@ private slots:
 
     void neverDrawnWindowShowsNoValues()
     {
-        FillCircuit(form());
+        FillCircuit(form(), NoPeakingTexts());
         Field(form(), "Text7")->clear();
         QCOMPARE(PlotFixed(form(), 4), QStringList{kMissingR1});
         PlotForm* window = form().ExistingPlotWindow(4);

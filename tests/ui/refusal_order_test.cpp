@@ -19,26 +19,8 @@
 
 using caldrina::Form1;
 using caldrina::PlotForm;
-
-namespace {
-
-QString Loc(QString text) { return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint()); }
-
-bool AllWhite(const caldrina::Canvas& image)
-{
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != caldrina::Canvas::kWhite)
-                return false;
-    return true;
-}
-
-void FillCircuit(Form1& form)
-{
-    caldrina::example::FillCircuit(form, caldrina::example::NoPeakingTexts());
-}
-
-}  // namespace
+using caldrina::example::FillCircuit;
+using caldrina::example::NoPeakingTexts;
 
 class RefusalOrderTest : public QObject {
     Q_OBJECT
@@ -72,14 +54,14 @@ private slots:
         QString leastGain;
         QCOMPARE(Click(f.Command1, [&] { leastGain = f.Label12->text(); }),
                  QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
-        QCOMPARE(leastGain, Loc("4.86"));
+        QCOMPARE(leastGain, Localised("4.86"));
     }
 
     // A field refused by the fixed-range plot: its window is already erased.
     void fixedRangeWindowErasedBeforeTheFieldMessage()
     {
         Form1& f = window_.form();
-        FillCircuit(f);
+        FillCircuit(f, NoPeakingTexts());
         f.Option2->setChecked(true);
         QCOMPARE(Click(f.Command5, {}), QStringList{});
         PlotForm* window = f.ExistingPlotWindow(2);
@@ -123,7 +105,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, message);
         Form1& f = window_.form();
-        FillCircuit(f);
+        FillCircuit(f, NoPeakingTexts());
         f.Option3->setChecked(true);
         f.Combo1->setCurrentIndex(f.Combo1->findText("10 Hz"));
         f.Combo2->setCurrentIndex(f.Combo2->findText("10 kHz"));

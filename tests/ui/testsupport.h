@@ -37,6 +37,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -53,6 +54,7 @@
 #include "form1.h"
 #include "look.h"
 #include "modulo1.h"
+#include "raster.h"
 
 namespace caldrina::test {
 
@@ -174,6 +176,22 @@ inline QStringList AnswerMessages(const std::function<void()>& action)
     return texts;
 }
 
+// A number written with "." as the windows show it in the running locale.
+inline QString Localised(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// Nothing drawn on the picture, or all of it erased.
+inline bool AllWhite(const Canvas& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != Canvas::kWhite)
+                return false;
+    return true;
+}
+
 // Under the offscreen platform, one screen of the given size at 96 dpi, for
 // the application created after this call. Other platforms are left alone.
 inline void UseOffscreenScreen(int width, int height)
@@ -210,7 +228,9 @@ inline void UseOffscreenScreen(int width, int height)
         return QTest::qExec(&tc, argc, argv);                               \
     }
 
+using caldrina::test::AllWhite;
 using caldrina::test::AnswerMessageBoxes;
 using caldrina::test::AnswerMessages;
 using caldrina::test::AnswerModals;
+using caldrina::test::Localised;
 using caldrina::test::ShownMessage;
