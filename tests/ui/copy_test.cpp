@@ -52,13 +52,10 @@ bool CopyFromContextMenu(QLabel* label)
 
 }  // namespace
 
-class CopyTest : public QObject {
+class CopyTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    caldrina::test::MainWindow window_;
-
-    Form1& form() { return window_.form(); }
     QLabel* Result(const QString& name) { return form().findChild<QLabel*>(name); }
 
 private slots:

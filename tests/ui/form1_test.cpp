@@ -81,13 +81,10 @@ const QList<FieldRow>& CircuitFields()
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    caldrina::test::MainWindow window_;
-
-    Form1& form() { return window_.form(); }
     QLineEdit* Edit(const char* name) { return form().findChild<QLineEdit*>(name); }
     QLabel* Label(const char* name) { return form().findChild<QLabel*>(name); }
     QWidget* Widget(const char* name) { return form().findChild<QWidget*>(name); }

@@ -66,14 +66,10 @@ QList<Answered> AnswerWithEnter(const std::function<void()>& action)
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    caldrina::test::MainWindow window_;
-
-    Form1& form() { return window_.form(); }
-
     // Tab until the widget has the focus; false when the cycle never reaches it.
     bool TabTo(QWidget* target)
     {

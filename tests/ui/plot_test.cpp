@@ -99,14 +99,8 @@ QList<int> RowsOf(const caldrina::Canvas& image, int px, std::uint32_t colour)
 
 }  // namespace
 
-class PlotTest : public QObject {
+class PlotTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
-
-private:
-    caldrina::test::MainWindow window_;
-
-    Form1& form() { return window_.form(); }
-    Modulo1& state() { return window_.state(); }
 
 private slots:
     void init() { QVERIFY(window_.Open()); }

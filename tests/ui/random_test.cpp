@@ -303,7 +303,7 @@ public:
 
 }  // namespace
 
-class RandomTest : public QObject {
+class RandomTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
@@ -312,7 +312,6 @@ private:
     int round_ = 0;
     QString step_;
     std::unique_ptr<Random> random_;
-    caldrina::test::MainWindow window_;
     std::array<Expected, kWindows> expected_{};
     QSet<QString> typed_;  // every text a field was given, as the field holds it
     QString separator_;
@@ -321,8 +320,6 @@ private:
     QMap<QString, int> outcomes_;  // how often each command ended each way
 
     Random& rnd() { return *random_; }
-    Form1& form() const { return window_.form(); }
-    Modulo1& state() const { return window_.state(); }
 
     QString Where() const
     {

@@ -22,12 +22,10 @@ using caldrina::PlotForm;
 using caldrina::example::FillCircuit;
 using caldrina::example::NoPeakingTexts;
 
-class RefusalOrderTest : public QObject {
+class RefusalOrderTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    caldrina::test::MainWindow window_;
-
     // The texts of the boxes a click shows, and what `look` saw while each was open.
     QStringList Click(QPushButton* button, const std::function<void()>& look)
     {
@@ -45,7 +43,7 @@ private slots:
     // The least gain is shown before the message that asks for more gain.
     void leastGainBeforeTheGainRefusal()
     {
-        Form1& f = window_.form();
+        Form1& f = form();
         f.Text1->setText("0.5");
         f.Text2->setText("2000");
         f.Text3->setText("3");
@@ -60,7 +58,7 @@ private slots:
     // A field refused by the fixed-range plot: its window is already erased.
     void fixedRangeWindowErasedBeforeTheFieldMessage()
     {
-        Form1& f = window_.form();
+        Form1& f = form();
         FillCircuit(f, NoPeakingTexts());
         f.Option2->setChecked(true);
         QCOMPARE(Click(f.Command5, {}), QStringList{});
@@ -73,7 +71,7 @@ private slots:
         QCOMPARE(Click(f.Command5,
                        [&] {
                            erased = AllWhite(window->Picture1->Image());
-                           index = window_.state().PlotWindowIndex;
+                           index = state().PlotWindowIndex;
                        }),
                  QStringList{"Hai dimenticato di scrivere il valore di R1 in kohm"});
         QVERIFY(erased);
@@ -104,7 +102,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, field);
         QFETCH(QString, message);
-        Form1& f = window_.form();
+        Form1& f = form();
         FillCircuit(f, NoPeakingTexts());
         f.Option3->setChecked(true);
         f.Combo1->setCurrentIndex(f.Combo1->findText("10 Hz"));

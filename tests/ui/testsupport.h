@@ -4,11 +4,15 @@
 // Shared helpers of the window tests.
 //
 // MainWindow is the fixture of a test of the main window: a fresh shared
-// state and a fresh Form1 on it, shown, for every test (or every data row):
+// state and a fresh Form1 on it, shown, for every test (or every data row).
+// A test class derived from MainWindowTest has it as window_, and reaches
+// the window and the state through form() and state():
 //
-//     caldrina::test::MainWindow window_;
-//     void init() { QVERIFY(window_.Open()); }
-//     void cleanup() { window_.Close(); }
+//     class PlotTest : public caldrina::test::MainWindowTest {
+//         Q_OBJECT
+//     private slots:
+//         void init() { QVERIFY(window_.Open()); }
+//         void cleanup() { window_.Close(); }
 //
 // The window is always destroyed before the state it works on.
 //
@@ -108,6 +112,16 @@ public:
 private:
     std::unique_ptr<Modulo1> state_;
     std::unique_ptr<Form1> form_;
+};
+
+// The base of a test class of the main window: window_ is its fixture, which
+// the class opens in its init() (or in a test) and closes in its cleanup().
+class MainWindowTest : public QObject {
+protected:
+    [[nodiscard]] Form1& form() const { return window_.form(); }
+    [[nodiscard]] Modulo1& state() const { return window_.state(); }
+
+    MainWindow window_;
 };
 
 // Runs the action and, every pollMilliseconds while it runs, hands the modal
