@@ -27,12 +27,12 @@
 #include <map>
 #include <memory>
 
+#include "example_circuit.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "look.h"
 #include "peakscan_bench.h"
 #include "picturebox.h"
-#include "example_circuit.h"
-#include "form1_fields.h"
 #include "plotform.h"
 
 namespace {

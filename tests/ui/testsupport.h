@@ -43,7 +43,6 @@
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
