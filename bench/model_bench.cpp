@@ -21,7 +21,7 @@ namespace {
 
 using caldrina::Modulo1;
 using peakscan::Circuit;
-using peakscan::LoadCircuit;
+using peakscan::Load;
 using peakscan::PlainResponse;
 using peakscan::PlainScan;
 using peakscan::Response;
@@ -39,7 +39,7 @@ std::vector<double> SpreadFrequencies()
 void BM_ResponseAt(benchmark::State& state)
 {
     Modulo1 m;
-    LoadCircuit(m, 1000);
+    Load(m, Circuit{}, 1000);
     const std::vector<double> fs = SpreadFrequencies();
     std::size_t j = 0;
     for (auto _ : state) {
@@ -79,7 +79,7 @@ void BM_PlotSweepFixed(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
     Modulo1 m;
-    LoadCircuit(m, n);
+    Load(m, Circuit{}, n);
     m.PlotWindowIndex = 6;
     PictureTarget target;
     for (auto _ : state) {
@@ -137,7 +137,7 @@ BENCHMARK(BM_BaselineSweep)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_CursorReadout(benchmark::State& state)
 {
     Modulo1 m;
-    LoadCircuit(m, 1000);
+    Load(m, Circuit{}, 1000);
     double xu = 0;
     for (auto _ : state) {
         m.ScanPeaks();

@@ -11,30 +11,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "example_circuit.h"
 #include "modulo1.h"
 
 namespace peakscan {
 
 using caldrina::Modulo1;
-
-// The circuit of the worked example, in ohm, farad and hertz.
-inline void LoadCircuit(Modulo1& m, std::int32_t n)
-{
-    m.R1 = 10000;
-    m.R2 = 10000;
-    m.RA = 10000;
-    m.RB = 5860;
-    m.C1 = 1e-8;
-    m.C2 = 1e-8;
-    m.Avo = 200000;
-    m.fc = 3e6;
-    m.N = n;
-}
-
-struct Circuit {
-    double R1 = 10000, R2 = 10000, RA = 10000, RB = 5860, C1 = 1e-8, C2 = 1e-8, Avo = 200000,
-           fc = 3e6;
-};
+// Circuit{} is the worked example, in ohm, farad and hertz.
+using caldrina::example::Circuit;
+using caldrina::example::Load;
 
 struct Response {
     double modulo;
@@ -96,7 +81,7 @@ inline void BM_ScanPeaks(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
     Modulo1 m;
-    LoadCircuit(m, n);
+    Load(m, Circuit{}, n);
     // The baseline must agree to the bit, or the ratio means nothing.
     Circuit c;
     std::vector<double> mod, fase;

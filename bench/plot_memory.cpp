@@ -24,12 +24,17 @@
 #include <string>
 #include <string_view>
 
+#include "example_circuit.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "modulo1.h"
 #include "plotform.h"
-#include "typed_circuit.h"
 
 namespace {
+
+using caldrina::example::FillCircuit;
+using caldrina::example::NoPeakingTexts;
+using caldrina::example::WithSamples;
 
 struct Case {
     const char* name;
@@ -81,12 +86,12 @@ int RunCase(int argc, char** argv, std::string_view name)
     form.Option6->setChecked(true);
     if (name == "after-verification") {
         // The window opened by a plot of the field's first N, then the verification.
-        TypeCircuit(form, 1000);
+        FillCircuit(form, WithSamples(NoPeakingTexts(), 1000));
         Click(form.Command5);
         form.Text15->setText(QStringLiteral("1000000"));
         Click(form.Command6);
     } else {
-        TypeCircuit(form, 1000000);
+        FillCircuit(form, WithSamples(NoPeakingTexts(), 1000000));
     }
     QCoreApplication::processEvents();
 

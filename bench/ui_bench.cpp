@@ -27,18 +27,23 @@
 #include <map>
 #include <memory>
 
+#include "example_circuit.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "look.h"
 #include "peakscan_bench.h"
 #include "picturebox.h"
 #include "plotform.h"
-#include "typed_circuit.h"
 
 namespace {
 
 using caldrina::Form1;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::example::FillCircuit;
+using caldrina::example::FixedRangeOptions;
+using caldrina::example::NoPeakingTexts;
+using caldrina::example::WithSamples;
 
 // The main window with a circuit in its verification fields, verified at
 // its N, and the six-decade plot drawn once.
@@ -47,7 +52,7 @@ public:
     explicit Program(long n) : form_(state_)
     {
         form_.show();
-        TypeCircuit(form_, n);
+        FillCircuit(form_, WithSamples(NoPeakingTexts(), n));
         Click(form_.Command6);
         Plot(6);
     }
@@ -63,9 +68,7 @@ public:
     // nullptr when nothing was drawn.
     PlotForm* Plot(int k)
     {
-        QRadioButton* const options[] = {form_.Option1, form_.Option2, form_.Option3,
-                                         form_.Option4, form_.Option5, form_.Option6};
-        options[k - 1]->setChecked(true);
+        FixedRangeOptions(form_)[k - 1]->setChecked(true);
         Click(form_.Command5);
         PlotForm* window = form_.ExistingPlotWindow(k);
         return window != nullptr && window->isVisible() ? window : nullptr;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "row_name.h"
+
 namespace caldrina {
 namespace {
 
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         YCase{"ZeroPhase", 2, 0, ".", "2.00E+00", "1.00E+00", "0.00", "0.00°", "+0.00°"},
         YCase{"NotFiniteShowsZero", kNaN, kInf, ".", "0.00E+00", "0.00E+00", "0.00", "0.00°",
               "+0.00°"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // ------------------------------------------------------------ x axis
 
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Form7From1Hz", 6, 1, {"1", "10", "100", "1000", "10000", "100000", "1000000"}},
         RangeCase{"Form2From10Hz", 1, 2, {"10", "20", "50", "100"}},
         RangeCase{"Form3From1MHz", 2, 7, {"1000000", "5000000", "10000000", "100000000"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(AxisLabels, NoWindowOutsideOneToSixDecades)
 {

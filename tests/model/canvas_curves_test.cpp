@@ -18,6 +18,7 @@
 
 #include "lines.h"
 #include "raster.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"SettledThenEdges", SettledThenEdges},
                       CurveCase{"LeavingTheArea", LeavingTheArea},
                       CurveCase{"NotFinite", NotFinite}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CanvasCurves, OneStepDrawsNothing)
 {

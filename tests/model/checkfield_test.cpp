@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modulo1.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"LongDigits", std::string(100000, '7'), Outcome::Passes},
         FieldCase{"LongWithBadLast", std::string(100000, '7') + "x", Outcome::Invalid},
         FieldCase{"LongAllBad", std::string(40000, 'x'), Outcome::Invalid}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+    test::RowName{});
 
 TEST(CheckInput, StoresTheFieldAndItsMessagesBeforeChecking)
 {

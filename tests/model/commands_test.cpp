@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "example_circuit.h"
 #include "numbers.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -67,10 +69,10 @@ TEST_P(DesignExamples, Captions)
     Modulo1 m;
     const DesignOutcome out = RunDesign(m, c.texts, ".");
     ASSERT_FALSE(out.message) << *out.message;
+    // Every row checks all four captions.
     EXPECT_EQ(out.label12, c.label12);
-    // an empty expectation leaves that caption to another row
-    if (*c.r1) EXPECT_EQ(out.label13, c.r1);
-    if (*c.r2) EXPECT_EQ(out.label19, c.r2);
+    EXPECT_EQ(out.label13, c.r1);
+    EXPECT_EQ(out.label19, c.r2);
     EXPECT_EQ(out.label22, c.rb);
 }
 
@@ -83,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"ZetaHalf", {"0.5", "1000", "6", "10", "10"}, "4.86", "203.42E-01",
                    "201.48E-01", "995.26E-02"},
         DesignCase{"NegativeGainGivesNegativeRB", {"1.2", "1000", "-3", "10", "10"}, "-5.04",
-                   "", "", "-292.05E-02"},
-        // extra characters after the number are ignored
+                   "501.59E-02", "125.95E-01", "-292.05E-02"},
+        // extra characters after the number are ignored: ft is 1000.5, and
+        // R1 and R2 are those of the start-up values over 1.0005
         DesignCase{"TrailingDotsIgnored", {"0.707106781", "1000.5.7", "20", "10", "10"}, "3.52",
-                   "", "", "900.00E-01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   "439.12E-02", "576.26E-01", "900.00E-01"}),
+    test::RowName{});
 
 TEST(Design, NegativeGainRowKeepsAllDigits)
 {
@@ -148,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Hai dimenticato di scrivere il valore della resistenza RA in kohm "},
         FieldCase{"BadRA", 4, "ten",
                   "Errore di inserimento dati per il valore della resistenza RA in kohm" + kHint}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Design, FirstBadFieldWins)
 {
@@ -227,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Con questi dati il progetto non ha soluzione!"},
         RefusalCase{"HugeGain", {"0.7", "1000", "1e6", "10", "10"},
                     "Con questi dati il progetto non ha soluzione!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Design, DampingBeyondRootTwoLeavesBoundEmptyAndDesigns)
 {
@@ -242,9 +245,13 @@ TEST(Design, DampingBeyondRootTwoLeavesBoundEmptyAndDesigns)
 
 TEST(Design, GainAtTheBoundIsTheBoundarySolution)
 {
-    // A typed as the bound itself, to the last digit: the square root of the
-    // gain step may see a rounding residue below zero.
-    for (double z : {0.3, 0.5, 0.6, 0.707106781, 0.9, 1.1, 1.3}) {
+    // A typed as the bound itself, to the last digit (17 digits give back
+    // the very double): every case designs, none is refused. The square root
+    // of the gain step may see a rounding residue below zero (it does for
+    // z = 0.3 and 0.6); the solution is still the boundary one, s = 0, where
+    // R2 / R1 = z^2 and K - 1 = 1 - z^2.
+    for (const double z : {0.3, 0.5, 0.6, 0.707106781, 0.9, 1.1, 1.3}) {
+        SCOPED_TRACE("z = " + std::to_string(z));
         const double amin = 20 * std::log(2 - std::pow(z, 2)) / std::log(10.0);
         char a[40];
         std::snprintf(a, sizeof a, "%.17g", amin);
@@ -252,13 +259,12 @@ TEST(Design, GainAtTheBoundIsTheBoundarySolution)
         std::snprintf(zt, sizeof zt, "%.17g", z);
         Modulo1 m;
         const DesignOutcome out = RunDesign(m, {zt, "1000", a, "10", "10"}, ".");
-        if (out.message) {
-            // only the gain check may refuse, when the typed bound rounds below Amin
-            EXPECT_EQ(*out.message, "Devi aumentare A, espresso in dB, per ottenere soluzioni reali")
-                << "z=" << z;
+        EXPECT_FALSE(out.message) << *out.message;
+        if (out.message)
             continue;
-        }
-        EXPECT_TRUE(std::isfinite(m.R1) && std::isfinite(m.R2) && std::isfinite(m.RB)) << z;
+        ASSERT_TRUE(out.label12 && out.label13 && out.label19 && out.label22);
+        EXPECT_NEAR(m.R2 / m.R1, z * z, 1e-12 * z * z);
+        EXPECT_NEAR(m.RB, 10 * (1 - z * z), 1e-12);  // RA = 10 kohm
     }
 }
 
@@ -273,8 +279,8 @@ TEST(Design, DesignedCircuitMeetsItsTargets)
                 Modulo1 m;
                 const DesignTexts t{z, ft, A, "10", "4.7"};
                 const DesignOutcome out = RunDesign(m, t, ".");
-                if (out.message)
-                    continue;  // gain below the bound for this z
+                // Every A here is above the least gain of every z (at most 6.02 dB).
+                ASSERT_FALSE(out.message) << z << " " << ft << " " << A << ": " << *out.message;
                 const double R1 = m.R1 * 1000, R2 = m.R2 * 1000, RB = m.RB * 1000, RA = m.RA;
                 const double C = 10e-9, Avo = 1e15, fc = 1e18;
                 const double K = std::pow(10.0, std::stod(A) / 20);
@@ -290,27 +296,13 @@ TEST(Design, DesignedCircuitMeetsItsTargets)
 
 // ---------------------------------------------------------------- verification
 
-CircuitTexts Example()
-{
-    // R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF
-    CircuitTexts t;
-    t.C1 = "10";
-    t.R1 = "10";
-    t.R2 = "10";
-    t.RA = "10";
-    t.RB = "5.86";
-    t.Avo = "200000";
-    t.fc = "3";
-    t.C2 = "10";
-    t.f = "1000";
-    t.N = "1000";
-    return t;
-}
+// The worked example, as typed: R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF.
+using example::WorkedTexts;
 
 TEST(Verification, WorkedExample)
 {
     Modulo1 m;
-    const VerifyOutcome out = RunVerification(m, Example(), ".");
+    const VerifyOutcome out = RunVerification(m, WorkedTexts(), ".");
     EXPECT_FALSE(out.fieldRejected);
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.label35, "1.48");
@@ -327,7 +319,7 @@ TEST(Verification, WorkedExample)
 TEST(Verification, FoldedPhaseAndCommaSeparator)
 {
     Modulo1 m;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "2000";
     const VerifyOutcome out = RunVerification(m, t, ",");
     EXPECT_EQ(out.label35, "0,85");
@@ -338,7 +330,7 @@ TEST(Verification, FoldedPhaseAndCommaSeparator)
 TEST(Verification, DirectCurrentGain)
 {
     Modulo1 m;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "0";
     t.RB = "0";
     const VerifyOutcome out = RunVerification(m, t, ".");
@@ -346,6 +338,7 @@ TEST(Verification, DirectCurrentGain)
     EXPECT_EQ(out.label35, "1.00");  // Avo / (Avo + 1)
 }
 
+// The worked example with one field's text replaced, and the message it gives.
 struct CircuitFieldCase {
     const char* name;
     std::string CircuitTexts::*field;
@@ -358,7 +351,7 @@ class VerificationFieldMessages : public testing::TestWithParam<CircuitFieldCase
 TEST_P(VerificationFieldMessages, OneMessageNothingStored)
 {
     const CircuitFieldCase& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.*(c.field) = c.text;
     Modulo1 m;
     m.R1 = 123;
@@ -416,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircuitFieldCase{"BadN", &CircuitTexts::N, "mille",
                          "Errore di inserimento dati per il valore del numero di campioni N. Puoi "
                          "scrivere soltanto numeri interi"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Verification, EarlierEmptyFieldWinsOverLaterBadOnes)
 {
@@ -433,7 +426,7 @@ TEST(Verification, AvoZeroStoresWhatCameBeforeAndWinsOverFc)
     Modulo1 m;
     m.fc = 42;
     m.N = 7;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.Avo = "0E3";
     t.fc = "0";
     t.R1 = "22";
@@ -452,7 +445,7 @@ TEST(Verification, FcZeroStoresFcKeepsN)
 {
     Modulo1 m;
     m.N = 7;
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.fc = "-";  // leading number 0
     const VerifyOutcome out = RunVerification(m, t, ".");
     EXPECT_EQ(out.message, "fc non può essere zero!");
@@ -460,19 +453,14 @@ TEST(Verification, FcZeroStoresFcKeepsN)
     EXPECT_EQ(m.N, 7);
 }
 
-struct RefuseCase {
-    const char* name;
-    std::string CircuitTexts::*field;
-    const char* text;
-    std::string expected;
-};
+using RefuseCase = CircuitFieldCase;
 
 class VerificationRefusals : public testing::TestWithParam<RefuseCase> {};
 
 TEST_P(VerificationRefusals, OneMessageNoCaption)
 {
     const RefuseCase& c = GetParam();
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.*(c.field) = c.text;
     Modulo1 m;
     const VerifyOutcome out = RunVerification(m, t, ".");
@@ -509,14 +497,14 @@ INSTANTIATE_TEST_SUITE_P(
                        kHint},
         RefuseCase{"ResponseOverflows", &CircuitTexts::C1, "1e300",
                    "Con questi valori non è possibile calcolare la risposta!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(Verification, NRoundsHalvesToEven)
 {
     for (auto [text, n] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.5", 2}, {"999999.5", 1000000},
                            {"1000000", 1000000}, {"1", 1}}) {
         Modulo1 m;
-        CircuitTexts t = Example();
+        CircuitTexts t = WorkedTexts();
         t.N = text;
         const VerifyOutcome out = RunVerification(m, t, ".");
         EXPECT_FALSE(out.message) << text;
@@ -527,7 +515,7 @@ TEST(Verification, NRoundsHalvesToEven)
 TEST(Verification, ConversionOrderDecidesWhichOverflowIsReported)
 {
     // RA is converted before RB here (the plot commands do the opposite).
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
@@ -539,7 +527,7 @@ TEST(Verification, ConversionOrderDecidesWhichOverflowIsReported)
 
 TEST(PlotFields, ConvertsNineFieldsWithoutFrequency)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.f = "";
     Modulo1 m;
     m.f = 5;
@@ -557,13 +545,7 @@ TEST(PlotFields, ConvertsNineFieldsWithoutFrequency)
 
 TEST(PlotFields, RefusalsInOrder)
 {
-    struct Row {
-        const char* name;
-        std::string CircuitTexts::*field;
-        const char* text;
-        std::string expected;
-    };
-    const Row rows[] = {
+    const CircuitFieldCase rows[] = {
         {"AvoZero", &CircuitTexts::Avo, "0", "Avo non può essere zero!"},
         {"FcZero", &CircuitTexts::fc, "0", "fc non può essere zero!"},
         {"RaZero", &CircuitTexts::RA, "0", "RA non può essere zero!"},
@@ -571,8 +553,8 @@ TEST(PlotFields, RefusalsInOrder)
         {"RBOverflow", &CircuitTexts::RB, "1e999",
          "Errore di inserimento dati per il valore di RB in kohm" + kHint},
     };
-    for (const Row& r : rows) {
-        CircuitTexts t = Example();
+    for (const CircuitFieldCase& r : rows) {
+        CircuitTexts t = WorkedTexts();
         t.*(r.field) = r.text;
         Modulo1 m;
         const PlotFieldsOutcome out = PreparePlotFields(m, t);
@@ -584,7 +566,7 @@ TEST(PlotFields, RefusalsInOrder)
 
 TEST(PlotFields, RbIsConvertedBeforeRa)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.RA = "1e306";
     t.RB = "1e306";
     Modulo1 m;
@@ -594,7 +576,7 @@ TEST(PlotFields, RbIsConvertedBeforeRa)
 
 TEST(PlotFields, EmptyFieldMessageInTheOutcome)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     t.R1 = "";
     Modulo1 m;
     const PlotFieldsOutcome out = PreparePlotFields(m, t);
@@ -651,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "devi scegliere la frequenza inferiore del grafico cliccando sulla linguetta a "
                   "destra della casella!",
                   0, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(DecadeRange, UnmatchedTextKeepsEarlierIndex)
 {
@@ -698,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"HundredThousand", "100000", "180E-02", 100000},
                     BandCase{"AboveHundredThousand", "100001", "100E-03", 100001},
                     BandCase{"HexPrefix", "&H10", "000E+00", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(SuggestedCapacitor, CommaLocale)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numbers.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HalfwayWithZeroTail", "9007199254740993." + Repeat('0', 3000),
                   9007199254740992.0},
         ParseCase{"ManySignificantDigits", "0." + Repeat('3', 5000), 1.0 / 3.0}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    test::RowName{});
 
 // --- FormatValue ------------------------------------------------------------
 
@@ -229,8 +230,8 @@ const std::vector<FormatCase> kFormatCases = {
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatValueTest,
     ::testing::Combine(::testing::ValuesIn(kFormatCases), ::testing::ValuesIn(kSeparators)),
-    [](const ::testing::TestParamInfo<std::tuple<FormatCase, Separator>>& info) {
-        return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+    [](const ::testing::TestParamInfo<std::tuple<FormatCase, Separator>>& row) {
+        return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
     });
 
 const std::vector<std::string_view> kAllPatterns = {
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"Short", "12,", ",", "12,"},
         PointCase{"EndsAtSeparator", "123,", ",", "123."},
         PointCase{"EmptySeparator", "576,55E-01", "", "576,55E-01"}),
-    [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.name; });
+    test::RowName{});
 
 // The design writes its resistors in the locale's form, then forces the
 // point, so the caption copied back into a field reads in full.
@@ -310,7 +311,7 @@ TEST_P(DesignCaptionTest, ResistorCaptionsAlwaysShowAPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, DesignCaptionTest, ::testing::ValuesIn(kSeparators),
-    [](const ::testing::TestParamInfo<Separator>& info) { return info.param.name; });
+    test::RowName{});
 
 // --- Shape of every output over many values ------------------------------------
 
@@ -452,7 +453,7 @@ TEST_P(ShapeSweepTest, EveryPatternKeepsItsShapeAndValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ShapeSweepTest, ::testing::ValuesIn(kSeparators),
-    [](const ::testing::TestParamInfo<Separator>& info) { return info.param.name; });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

@@ -13,7 +13,9 @@
 
 #include "axislabels.h"
 #include "commands.h"
+#include "example_circuit.h"
 #include "lines.h"
+#include "row_name.h"
 #include "sweep.h"
 
 namespace caldrina {
@@ -41,22 +43,9 @@ const std::string kNRange = "Il numero di campioni N deve essere compreso tra 1 
 const std::string kMissingC1 = "Hai dimenticato di scrivere il valore di C1 in nF";
 const std::string kMissingN = "Hai dimenticato di scrivere il valore del numero di campioni N ";
 
-// R1 = R2 = RA = 10 kohm, RB = 5.86 kohm, C1 = C2 = 10 nF; no f, as the
-// plot commands read none.
-CircuitTexts Example()
-{
-    CircuitTexts t;
-    t.C1 = "10";
-    t.R1 = "10";
-    t.R2 = "10";
-    t.RA = "10";
-    t.RB = "5.86";
-    t.Avo = "200000";
-    t.fc = "3";
-    t.C2 = "10";
-    t.N = "1000";
-    return t;
-}
+// The worked example, as typed: R1 = R2 = RA = 10 kohm, RB = 5.86 kohm,
+// C1 = C2 = 10 nF (its f is not read by the plot commands).
+using example::WorkedTexts;
 
 // The plot windows as the model sees them: what was asked of which window,
 // in order, and the lines drawn.
@@ -91,9 +80,9 @@ struct Edit {
     const char* text = "";
 };
 
-CircuitTexts Edited(std::initializer_list<Edit> edits)
+CircuitTexts Edited(const std::vector<Edit>& edits)
 {
-    CircuitTexts t = Example();
+    CircuitTexts t = WorkedTexts();
     for (const Edit& e : edits)
         t.*(e.field) = e.text;
     return t;
@@ -129,9 +118,7 @@ class FixedPlotRefusals : public ::testing::TestWithParam<FixedRefusal> {};
 TEST_P(FixedPlotRefusals, OneMessageAfterTheEraseAndNothingDrawn)
 {
     const FixedRefusal& c = GetParam();
-    CircuitTexts t = Example();
-    for (const Edit& e : c.edits)
-        t.*(e.field) = e.text;
+    const CircuitTexts t = Edited(c.edits);
     Modulo1 m;
     m.PlotMode = 1;
     m.PlotWindowIndex = 6;
@@ -192,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Errore di inserimento dati per il valore di RB in kohm" + kHint,
                      false,
                      1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(FixedPlot, RefusedAvoKeepsWhatWasStoredBeforeIt)
 {
@@ -226,7 +213,7 @@ TEST_P(FixedPlotDraws, TheFirstSelectedWindowWithItsLabels)
     const FixedDrawn& c = GetParam();
     Modulo1 m;
     WindowsLog windows;
-    const PlotOutcome out = RunFixedPlot(m, c.options, Example(), windows, ",");
+    const PlotOutcome out = RunFixedPlot(m, c.options, WorkedTexts(), windows, ",");
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);
@@ -260,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedDrawn{"Option6", Only(6), 6, {"1", "10", "100", "1k", "10k", "100k", "1M"}},
         FixedDrawn{"FirstOfTwoSelected", {false, false, false, true, true, false}, 4,
                    {"1", "10", "100", "1k", "10k"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // A largest modulus of 0 cannot scale its curve: the curve lies on the zero
 // line, and the labels and the kept scale say 0.
@@ -305,9 +292,7 @@ class RangePlotRefusals : public ::testing::TestWithParam<RangeRefusal> {};
 TEST_P(RangePlotRefusals, OneMessageAndNoWindowTouched)
 {
     const RangeRefusal& c = GetParam();
-    CircuitTexts t = Example();
-    for (const Edit& e : c.edits)
-        t.*(e.field) = e.text;
+    const CircuitTexts t = Edited(c.edits);
     Modulo1 m;
     m.PlotWindowIndex = 4;
     WindowsLog windows;
@@ -332,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeRefusal{"EmptyN", "1 kHz", "10 kHz", {{&CircuitTexts::N, ""}}, kMissingN, true},
         RangeRefusal{"AvoZero", "1 Hz", "10 Hz", {{&CircuitTexts::Avo, "0.0"}}, kAvoZero, false},
         RangeRefusal{"NNegative", "1 Hz", "10 Hz", {{&CircuitTexts::N, "-3"}}, kNRange, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 struct RangeDrawn {
     const char* name;
@@ -353,7 +338,7 @@ TEST_P(RangePlotDraws, TheWindowOfItsDecadesWithItsLabels)
     Modulo1 m;
     m.PlotWindowIndex = 6;
     WindowsLog windows;
-    const PlotOutcome out = RunRangePlot(m, c.lower, c.upper, Example(), windows, ".");
+    const PlotOutcome out = RunRangePlot(m, c.lower, c.upper, WorkedTexts(), windows, ".");
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);
@@ -380,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"100000", "200000", "500000", "1000000"}},
         RangeDrawn{"TwoDecadesFromOneKilohertz", "1 kHz", "100 kHz", 2, 4,
                    {"1000", "5000", "10000", "100000"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

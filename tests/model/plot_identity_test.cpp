@@ -19,9 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "example_circuit.h"
 #include "lines.h"
 #include "modulo1.h"
 #include "raster.h"
+#include "row_name.h"
 #include "sweep.h"
 
 namespace caldrina {
@@ -519,22 +521,8 @@ std::string Describe(const Window& w)
     return os.str();
 }
 
-struct Circuit {
-    double R1, R2, RA, RB, C1, C2, Avo, fc;
-};
-
-void Load(Modulo1& m, const Circuit& c, std::int32_t n)
-{
-    m.R1 = c.R1;
-    m.R2 = c.R2;
-    m.RA = c.RA;
-    m.RB = c.RB;
-    m.C1 = c.C1;
-    m.C2 = c.C2;
-    m.Avo = c.Avo;
-    m.fc = c.fc;
-    m.N = n;
-}
+using example::Circuit;
+using example::Load;
 
 // What the program did before this plot.
 enum class Before {
@@ -622,9 +610,9 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
 }
 
 // The circuits in ohm, farad and hertz.
-constexpr Circuit kExample{1e4, 1e4, 1e4, 5860, 1e-8, 1e-8, 2e5, 3e6};
+constexpr Circuit kExample = example::kWorked;
 // The main window's test circuit: equal parts, no peaking, pass-band 1.5.
-constexpr Circuit kNoPeaking{15900, 15900, 1e4, 5e3, 1e-7, 1e-7, 2e5, 3e6};
+constexpr Circuit kNoPeaking = example::kNoPeaking;
 // K = 2.95: a sharp peak that few samples miss, so the curve rises far above
 // the scan's maximum and leaves the area.
 constexpr Circuit kSharpPeak{1e4, 1e4, 1e4, 19500, 1e-8, 1e-8, 2e5, 3e6};
@@ -666,7 +654,7 @@ std::vector<IdentityCase> IdentityCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, PlotIdentity, ::testing::ValuesIn(IdentityCases()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName{});
 
 // ------------------------------------------------------------ the curves alone
 
@@ -709,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaximaCase{"NaNModulus", kNaN, 60}, MaximaCase{"InfinitePhase", 2, kInf},
                       MaximaCase{"MinusInfinitePhase", 2, -kInf},
                       MaximaCase{"NeitherScales", kNaN, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

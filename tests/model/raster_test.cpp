@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "row_name.h"
+
 namespace caldrina {
 namespace {
 
@@ -168,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingCase{"AboveArea", 10, 111, 100, 1e300},
                     NothingCase{"MissesCorner", -10, 100, 10, 130},
                     NothingCase{"FarAway", 1e300, 1e300, kMax, -kMax}),
-    [](const testing::TestParamInfo<NothingCase>& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CanvasTest, EmptyCanvasIgnoresLines)
 {

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "row_name.h"
+
 namespace caldrina {
 namespace {
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrequencyCase{"FixedModeIgnoresTheLowerDecade", 2, 5000, 0, 3, 10, "10.00"},
         FrequencyCase{"ChosenModeNothingChosenYet", 1, 5000, 1, 0, std::pow(10.0, -0.5),
                       "0.32"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 struct ValueCase {
     const char* name;
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"PhaseMinusPeak", ReadoutOption::Fase, 1000, -80, "-80.00"},
                       ValueCase{"PhaseTopEdge", ReadoutOption::Fase, 11000, 120, "120.00"},
                       ValueCase{"PhaseBottomEdge", ReadoutOption::Fase, 0, -100, "-100.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CursorReadout, NegativePeakPhaseTurnsTheScaleOver)
 {
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "f= 1000.00 ; fase Vo/Vi = -80.00"},
         TooltipCase{"CommaSeparator", 1, ReadoutOption::Modulo, 5000, 5000, ",",
                     "f= 3,16 ; |Vo/Vi|= 0,75"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CursorReadout, ValueBoxesCarryTheSameTexts)
 {

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "example_circuit.h"
 #include "modulo1.h"
+#include "row_name.h"
 
 namespace caldrina {
 namespace {
@@ -22,28 +24,10 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
 
-// The circuit of the worked example, in ohm, farad and hertz.
-struct Circuit {
-    double R1 = 10000, R2 = 10000, RA = 10000, RB = 5860, C1 = 1e-8, C2 = 1e-8, Avo = 200000,
-           fc = 3e6;
-};
-
-void Load(Modulo1& m, const Circuit& c)
-{
-    m.R1 = c.R1;
-    m.R2 = c.R2;
-    m.RA = c.RA;
-    m.RB = c.RB;
-    m.C1 = c.C1;
-    m.C2 = c.C2;
-    m.Avo = c.Avo;
-    m.fc = c.fc;
-}
-
-void Respond(Modulo1& m, const Circuit& c, double f)
-{
-    m.ResponseAt(f, c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
-}
+// Circuit{} is the worked example, in ohm, farad and hertz.
+using example::Circuit;
+using example::Load;
+using example::Respond;
 
 // Every double a response leaves in the shared state, to compare bit by bit.
 std::vector<std::uint64_t> Slots(const Modulo1& m)
@@ -93,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ComplexDivideTest,
                          ::testing::Values(DivideCase{"OneByTwoJ", 1, 0, 0, 2, 0, -0.5},
                                            DivideCase{"JByJ", 0, 1, 0, 1, 1, 0},
                                            DivideCase{"ItselfGivesOne", 3, 4, 3, 4, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName{});
 
 TEST(ComplexDivide, MayBeGivenItsOwnQuotientAsOperand)
 {
@@ -371,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCheck{"CriticalUnityGain", {"1", "1000", "0", "10", "10"}},
                       DesignCheck{"HighDamping", {"1.2", "2500", "3", "4.7", "22"}},
                       DesignCheck{"Peaked", {"0.3", "50000", "10", "1", "1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // ------------------------------------------------------------ the peak scan
 
@@ -391,8 +375,7 @@ TEST_P(ScanPeaksTest, FindsTheMaxima)
 {
     const ScanCase& t = GetParam();
     Modulo1 m;
-    Load(m, t.circuit);
-    m.N = t.N;
+    Load(m, t.circuit, t.N);
     m.ScanPeaks();
     ASSERT_EQ(m.ModuloSamples.size(), static_cast<std::size_t>(t.N) + 1);
     ASSERT_EQ(m.FaseSamples.size(), static_cast<std::size_t>(t.N) + 1);
@@ -416,13 +399,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"DefaultN", Circuit{}, 1000, 1.585989, 5.1e-7, 89.4904, 5.1e-5},
         ScanCase{"NoSamplePastTheSignChange", kSmallParts, 1000, 1.585987, 5.1e-7,
                  -0.0000354, 5.1e-8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(ScanPeaks, FirstSampleAtOneHertz)
 {
     Modulo1 m;
-    Load(m, Circuit{});
-    m.N = 7;
+    Load(m, Circuit{}, 7);
     m.ScanPeaks();
     Modulo1 one;
     Respond(one, Circuit{}, 1);
@@ -447,13 +429,11 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
     for (const Circuit& c : circuits)
         for (const std::int32_t n : {1, 6, 7, 1000}) {
             Modulo1 m;
-            Load(m, c);
-            m.N = n;
+            Load(m, c, n);
             m.ScanPeaks();
 
             Modulo1 ref;
-            Load(ref, c);
-            ref.N = n;
+            Load(ref, c, n);
             std::vector<double> mod, fase;
             for (std::int32_t i = 0; i <= n; ++i) {
                 ref.f = std::pow(10.0, static_cast<double>(6 * i) / static_cast<double>(n));
@@ -483,8 +463,7 @@ TEST(ScanPeaks, BelowOneSampleStepChangesNothing)
 {
     for (const std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
         Modulo1 m;
-        Load(m, Circuit{});
-        m.N = 6;
+        Load(m, Circuit{}, 6);
         m.ScanPeaks();
         const std::vector<double> mod = m.ModuloSamples;
         const std::vector<std::uint64_t> before = Slots(m);
@@ -498,7 +477,7 @@ TEST(ScanPeaks, BelowOneSampleStepChangesNothing)
 TEST(ScanPeaks, ShrinksAndGrowsWithN)
 {
     Modulo1 m;
-    Load(m, Circuit{});
+    Load(m, Circuit{}, 0);
     for (const std::int32_t n : {1000, 6, 1200}) {
         m.N = n;
         m.ScanPeaks();

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "row_name.h"
 #include "screenfit.h"
 
 namespace caldrina {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {2800, 724, 400, 300}},
         FitCase{"AboveASecondScreenBelow", {100, 900, 300, 200}, {0, 1080, 1920, 1080},
                 {100, 1080, 300, 200}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

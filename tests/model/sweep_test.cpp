@@ -14,24 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "example_circuit.h"
+#include "row_name.h"
+
 namespace caldrina {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-void LoadExample(Modulo1& m, std::int32_t n)
-{
-    m.R1 = 10000;
-    m.R2 = 10000;
-    m.RA = 10000;
-    m.RB = 5860;
-    m.C1 = 1e-8;
-    m.C2 = 1e-8;
-    m.Avo = 200000;
-    m.fc = 3e6;
-    m.N = n;
-}
+// The worked example with n samples, in the shared state.
+void LoadExample(Modulo1& m, std::int32_t n) { example::Load(m, example::kWorked, n); }
 
 void ExpectSegment(const Segment& s, double x1, double y1, double x2, double y2,
                    LineColour colour)
@@ -76,9 +69,9 @@ TEST_P(TickMarksTest, LeftEdgeThenEveryMultipleOfEachDecade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decades, TickMarksTest, ::testing::Range(1, 7),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) +
-                                    (info.param == 1 ? "Decade" : "Decades");
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::to_string(row.param) +
+                                    (row.param == 1 ? "Decade" : "Decades");
                          });
 
 TEST(TickMarks, NoneOutsideOneToSixDecades)
@@ -193,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlatCase{"NaNPhase", 2, kNaN, false, true},
                       FlatCase{"MinusInfinitePhase", 2, -kInf, false, true},
                       FlatCase{"Both", 0, 0, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 TEST(CurveSegments, SkipsSegmentsWithAnEndThatIsNotFinite)
 {
@@ -234,8 +227,7 @@ TEST(PlotSweepFixed, DefaultNOverOneDecade)
     const std::vector<double> f = SampleFrequencies(1, 1000, 0);
     for (const std::size_t i : {std::size_t{0}, std::size_t{517}, std::size_t{1001}}) {
         Modulo1 one;
-        LoadExample(one, 1000);
-        one.ResponseAt(f[i], one.Avo, one.fc, one.C1, one.C2, one.R1, one.R2, one.RA, one.RB);
+        example::Respond(one, example::kWorked, f[i]);
         EXPECT_EQ(m.PlotModuloSamples[i], one.ModuloG) << i;
         EXPECT_EQ(m.PlotFaseSamples[i], one.FaseG) << i;
     }
@@ -300,9 +292,8 @@ TEST(PlotSweepRange, OneKilohertzToOneHundredKilohertz)
         EXPECT_EQ(d.ticks[i].x1, TickMarks(2)[i].x1);
 
     Modulo1 at;
-    LoadExample(at, 1000);
     for (const auto& [i, f] : {std::pair{0, 1000.0}, std::pair{500, 10000.0}}) {
-        at.ResponseAt(f, at.Avo, at.fc, at.C1, at.C2, at.R1, at.R2, at.RA, at.RB);
+        example::Respond(at, example::kWorked, f);
         EXPECT_EQ(m.PlotModuloSamples[i], at.ModuloG) << f;
         EXPECT_EQ(m.PlotFaseSamples[i], at.FaseG) << f;
     }
@@ -363,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedSweep{"RangeNothingChosen", true, 1000, 3, 0, 0},
                       RefusedSweep{"RangeUpsideDown", true, 1000, 3, 5, 3},
                       RefusedSweep{"RangePastOneMegahertz", true, 1000, 3, 2, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName{});
 
 // Avo = 0 can reach a sweep only through a bypassed check; it must still
 // give a drawing with no value that is not finite.

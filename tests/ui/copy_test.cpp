@@ -11,14 +11,11 @@
 #include <QMenu>
 #include <QRadioButton>
 
-#include <memory>
-
 #include "form1.h"
 #include "plotform.h"
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
 using caldrina::PlotForm;
 
 namespace {
@@ -55,34 +52,23 @@ bool CopyFromContextMenu(QLabel* label)
 
 }  // namespace
 
-class CopyTest : public QObject {
+class CopyTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
-
-    QLabel* Result(const QString& name) { return form_->findChild<QLabel*>(name); }
+    QLabel* Result(const QString& name) { return form().findChild<QLabel*>(name); }
 
 private slots:
     void init()
     {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open(caldrina::test::MainWindow::Show::Active));
         // The example design, copied into the circuit and verified at 1 kHz.
-        form_->Command1Click();
-        form_->Command7Click();
-        form_->Command6Click();
+        form().Command1Click();
+        form().Command7Click();
+        form().Command6Click();
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup()
-    {
-        form_.reset();
-        state_.reset();
-    }
+    void cleanup() { window_.Close(); }
 
     void resultsCopyWithCtrlC_data()
     {
@@ -111,24 +97,24 @@ private slots:
 
     void r1CopiesBackIntoAField()
     {
-        QLabel* r1 = form_->Label13;
+        QLabel* r1 = form().Label13;
         SelectWithTheMouse(r1);
         QVERIFY(CopyFromContextMenu(r1));
         QCOMPARE(QGuiApplication::clipboard()->text(), r1->text());
-        form_->Text7->clear();
-        form_->Text7->setFocus();
-        QTest::keyClick(form_->Text7, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Text7->text(), r1->text());
+        form().Text7->clear();
+        form().Text7->setFocus();
+        QTest::keyClick(form().Text7, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form().Text7->text(), r1->text());
     }
 
     void copyableResultsStayOutOfTheTabOrder()
     {
-        for (QLabel* label : {form_->Label12, form_->Label13, form_->Label19, form_->Label22,
-                              form_->Label35, form_->Label50, form_->Label44}) {
+        for (QLabel* label : {form().Label12, form().Label13, form().Label19, form().Label22,
+                              form().Label35, form().Label50, form().Label44}) {
             QCOMPARE(label->focusPolicy(), Qt::ClickFocus);
             QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         }
-        form_->Command3->setFocus(Qt::TabFocusReason);
+        form().Command3->setFocus(Qt::TabFocusReason);
         QStringList reached;
         for (int presses = 0; presses < 32; ++presses) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -140,9 +126,9 @@ private slots:
 
     void plotReadoutValuesCopy()
     {
-        form_->Option6->setChecked(true);
-        QVERIFY(AnswerMessages([&] { form_->Command5Click(); }).isEmpty());
-        PlotForm* plot = form_->ExistingPlotWindow(6);
+        form().Option6->setChecked(true);
+        QVERIFY(AnswerMessages([&] { form().Command5Click(); }).isEmpty());
+        PlotForm* plot = form().ExistingPlotWindow(6);
         QVERIFY(plot != nullptr);
         plot->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(plot));

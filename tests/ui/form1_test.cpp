@@ -14,15 +14,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-
+#include "example_circuit.h"
 #include "fonts.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "testsupport.h"
 #include "widgets.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
+using caldrina::example::CircuitEntries;
+using caldrina::example::FixedRangeOptions;
 
 namespace {
 
@@ -31,9 +32,6 @@ const QString kHint = QStringLiteral(
     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
 
 QString Invalid(const QString& what) { return QStringLiteral("Errore di inserimento dati per ") + what + kHint; }
-
-// A number as the window shows it in the running locale.
-QString Loc(QString text) { return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint()); }
 
 // The design fields and their messages, in the order they are checked.
 struct FieldRow {
@@ -83,17 +81,13 @@ const QList<FieldRow>& CircuitFields()
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& form() { return *form_; }
-    QLineEdit* Edit(const char* name) { return form_->findChild<QLineEdit*>(name); }
-    QLabel* Label(const char* name) { return form_->findChild<QLabel*>(name); }
-    QWidget* Widget(const char* name) { return form_->findChild<QWidget*>(name); }
+    QLineEdit* Edit(const char* name) { return form().findChild<QLineEdit*>(name); }
+    QLabel* Label(const char* name) { return form().findChild<QLabel*>(name); }
+    QWidget* Widget(const char* name) { return form().findChild<QWidget*>(name); }
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QStringList ClickAnswering(QPushButton* button)
@@ -109,9 +103,27 @@ private:
     // The worked example of the verification typed into the fields.
     void TypeExampleCircuit()
     {
-        for (const char* name : {"Text6", "Text13", "Text7", "Text8", "Text9"})
-            Type(Edit(name), QStringLiteral("10"));
-        Type(Edit("Text10"), QStringLiteral("5.86"));
+        for (const auto& [field, text] : CircuitEntries(form(), caldrina::example::WorkedTexts()))
+            Type(field, text);
+    }
+
+    // For each field of a command, in the order they are checked, a row
+    // that leaves it empty and one that gives it the bad text: the field and
+    // every later one, each row on a window of its own.
+    static void FieldCheckRows(const QList<FieldRow>& rows, const char* bad)
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("bad");
+        for (int i = 0; i < rows.size(); ++i) {
+            QTest::addRow("%s empty", rows[i].field) << i << QString();
+            QTest::addRow("%s '%s'", rows[i].field, bad) << i << QString::fromLatin1(bad);
+        }
+    }
+
+    // The message of the field when it holds the bad text (or nothing).
+    static QString Expected(const FieldRow& row, const QString& bad)
+    {
+        return bad.isEmpty() ? QString::fromUtf8(row.missing) : row.invalid;
     }
 
     QStringList ResultTexts()
@@ -124,18 +136,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        state_.reset();
-    }
+    void init() { QVERIFY(window_.Open()); }
+    void cleanup() { window_.Close(); }
 
     // ------------------------------------------------------------ start-up
 
@@ -146,8 +148,7 @@ private slots:
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), defaults[i]);
         QCOMPARE(ResultTexts(), QStringList(8, QString()));
-        for (QRadioButton* option : {form().Option1, form().Option2, form().Option3, form().Option4,
-                                     form().Option5, form().Option6})
+        for (QRadioButton* option : FixedRangeOptions(form()))
             QVERIFY(!option->isChecked());
         QCOMPARE(form().Combo1->currentIndex(), -1);
         QCOMPARE(form().Combo1->currentText(), QString());
@@ -428,18 +429,20 @@ private slots:
         QTest::addColumn<QStringList>("captions");  // Label12, Label13, Label19, Label22
         QTest::newRow("start-up values")
             << QStringList{"0.707106781", "1000", "20", "10", "10"}
-            << QStringList{Loc("3.52"), "439.34E-02", "576.55E-01", "900.00E-01"};
+            << QStringList{Localised("3.52"), "439.34E-02", "576.55E-01", "900.00E-01"};
         QTest::newRow("z 1 at the least gain")
             << QStringList{"1", "1000", "0", "10", "10"}
-            << QStringList{Loc("0.00"), "102.43E-01", "102.43E-01", "000.00E+00"};
+            << QStringList{Localised("0.00"), "102.43E-01", "102.43E-01", "000.00E+00"};
         QTest::newRow("z 0.5 gain 6 dB")
             << QStringList{"0.5", "1000", "6", "10", "10"}
-            << QStringList{Loc("4.86"), "203.42E-01", "201.48E-01", "995.26E-02"};
+            << QStringList{Localised("4.86"), "203.42E-01", "201.48E-01", "995.26E-02"};
         QTest::newRow("negative RB keeps its digits")
             << QStringList{"1.2", "1000", "-3", "10", "10"}
-            << QStringList{Loc("-5.04"), "", "", "-292.05E-02"};
-        QTest::newRow("1.5.7 counts as 1.5") << QStringList{"0.5", "1000", "6", "10", "1.5.7"}
-                                             << QStringList{Loc("4.86"), "", "", "149.29E-02"};
+            << QStringList{Localised("-5.04"), "501.59E-02", "125.95E-01", "-292.05E-02"};
+        // RA sets RB alone: R1 and R2 are those of "z 0.5 gain 6 dB".
+        QTest::newRow("1.5.7 counts as 1.5")
+            << QStringList{"0.5", "1000", "6", "10", "1.5.7"}
+            << QStringList{Localised("4.86"), "203.42E-01", "201.48E-01", "149.29E-02"};
     }
     void designShowsItsResults()
     {
@@ -449,30 +452,25 @@ private slots:
             Type(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1))), inputs[i]);
         QCOMPARE(ClickAnswering(form().Command1), QStringList());
         const QList<QLabel*> labels = {form().Label12, form().Label13, form().Label19, form().Label22};
-        for (int i = 0; i < 4; ++i) {
-            if (!captions[i].isEmpty())
-                QCOMPARE(labels[i]->text(), captions[i]);
-        }
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(labels[i]->text(), captions[i]);
         // The design results carry "." in every locale.
         for (QLabel* label : {form().Label13, form().Label19, form().Label22})
             QVERIFY(label->text().contains(QLatin1Char('.')));
     }
 
+    void designChecksEachFieldInOrder_data() { FieldCheckRows(DesignFields(), "1,5"); }
     void designChecksEachFieldInOrder()
     {
+        QFETCH(int, first);
+        QFETCH(QString, bad);
         const QList<FieldRow>& rows = DesignFields();
-        for (int i = 0; i < rows.size(); ++i) {
-            for (const char* bad : {"", "1,5"}) {
-                init();
-                // Every later field is bad as well: only the first is reported.
-                for (int j = i; j < rows.size(); ++j)
-                    Edit(rows[j].field)->setText(QString::fromLatin1(bad));
-                const QStringList before = ResultTexts();
-                const QString expected = *bad == '\0' ? QString::fromUtf8(rows[i].missing) : rows[i].invalid;
-                QCOMPARE(ClickAnswering(form().Command1), QStringList{expected});
-                QCOMPARE(ResultTexts(), before);
-            }
-        }
+        // Every later field is bad as well: only the first is reported.
+        for (qsizetype j = first; j < rows.size(); ++j)
+            Edit(rows[j].field)->setText(bad);
+        const QStringList before = ResultTexts();
+        QCOMPARE(ClickAnswering(form().Command1), QStringList{Expected(rows[first], bad)});
+        QCOMPARE(ResultTexts(), before);
     }
 
     void designRefusesTooLittleGainAfterShowingTheLeast()
@@ -483,7 +481,7 @@ private slots:
         Type(form().Text1, QStringLiteral("0.5"));
         const QStringList shown = ClickAnswering(form().Command1);
         QCOMPARE(shown, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
-        QCOMPARE(form().Label12->text(), Loc("4.86"));
+        QCOMPARE(form().Label12->text(), Localised("4.86"));
         QCOMPARE(form().Label13->text(), r1);
         QCOMPARE(form().Label22->text(), QStringLiteral("900.00E-01"));
     }
@@ -495,7 +493,7 @@ private slots:
         Type(form().Text1, QStringLiteral("1.41421356"));
         QCOMPARE(ClickAnswering(form().Command1), QStringList());
         QLabel* least = form().Label12;
-        QCOMPARE(least->text(), Loc("-163.46"));
+        QCOMPARE(least->text(), Localised("-163.46"));
         const int room = least->contentsRect().width() - std::max(0, least->indent());
         QVERIFY2(least->fontMetrics().horizontalAdvance(least->text()) <= room,
                  qPrintable(least->text()));
@@ -527,9 +525,12 @@ private slots:
     {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QStringList>("captions");  // Label35, Label44, Label50
-        QTest::newRow("worked example") << "1000" << QStringList{Loc("1.48"), Loc("-55.79"), Loc("1.6")};
-        QTest::newRow("folded phase at 2 kHz") << "2000" << QStringList{Loc("0.85"), Loc("71.83"), Loc("1.6")};
-        QTest::newRow("DC gain") << "0" << QStringList{Loc("1.59"), Loc("0.00"), Loc("1.6")};
+        QTest::newRow("worked example")
+            << "1000" << QStringList{Localised("1.48"), Localised("-55.79"), Localised("1.6")};
+        QTest::newRow("folded phase at 2 kHz")
+            << "2000" << QStringList{Localised("0.85"), Localised("71.83"), Localised("1.6")};
+        QTest::newRow("DC gain")
+            << "0" << QStringList{Localised("1.59"), Localised("0.00"), Localised("1.6")};
     }
     void verificationShowsTheResponse()
     {
@@ -542,22 +543,19 @@ private slots:
                  captions);
     }
 
+    void verificationChecksEachFieldInOrder_data() { FieldCheckRows(CircuitFields(), "1 0"); }
     void verificationChecksEachFieldInOrder()
     {
+        QFETCH(int, first);
+        QFETCH(QString, bad);
         const QList<FieldRow>& rows = CircuitFields();
-        for (int i = 0; i < rows.size(); ++i) {
-            for (const char* bad : {"", "1 0"}) {
-                init();
-                TypeExampleCircuit();
-                QCOMPARE(ClickAnswering(form().Command6), QStringList());
-                const QStringList before = ResultTexts();
-                for (int j = i; j < rows.size(); ++j)
-                    Edit(rows[j].field)->setText(QString::fromLatin1(bad));
-                const QString expected = *bad == '\0' ? QString::fromUtf8(rows[i].missing) : rows[i].invalid;
-                QCOMPARE(ClickAnswering(form().Command6), QStringList{expected});
-                QCOMPARE(ResultTexts(), before);
-            }
-        }
+        TypeExampleCircuit();
+        QCOMPARE(ClickAnswering(form().Command6), QStringList());
+        const QStringList before = ResultTexts();
+        for (qsizetype j = first; j < rows.size(); ++j)
+            Edit(rows[j].field)->setText(bad);
+        QCOMPARE(ClickAnswering(form().Command6), QStringList{Expected(rows[first], bad)});
+        QCOMPARE(ResultTexts(), before);
     }
 
     void verificationRefusals_data()

@@ -14,16 +14,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-
-#include <memory>
 
 #include "form1.h"
+#include "form1_fields.h"
 #include "plotform.h"
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
 
 namespace {
 
@@ -54,34 +51,25 @@ struct Answered {
 QList<Answered> AnswerWithEnter(const std::function<void()>& action)
 {
     QList<Answered> shown;
-    QTimer timer;
-    timer.setInterval(2);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || !box->isActiveWindow())
-            return;
+    const auto answer = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr || !box->isActiveWindow())
+            return;  // the keys would go elsewhere: at the next poll
         Press(Qt::Key_Return);
         shown.append({box->text(), !box->isVisible()});
         if (box->isVisible())
             box->done(QMessageBox::Ok);  // so that the test goes on
-    });
-    timer.start();
-    action();
-    timer.stop();
+    };
+    AnswerModals(action, answer, 2);
     return shown;
 }
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& form() { return *form_; }
-
     // Tab until the widget has the focus; false when the cycle never reaches it.
     bool TabTo(QWidget* target)
     {
@@ -93,28 +81,15 @@ private:
         return QApplication::focusWidget() == target;
     }
 
-    QList<QLineEdit*> Fields()
-    {
-        Form1& f = form();
-        return {f.Text1, f.Text2,  f.Text3,  f.Text4,  f.Text5,  f.Text6,  f.Text7, f.Text8,
-                f.Text9, f.Text10, f.Text11, f.Text12, f.Text13, f.Text14, f.Text15};
-    }
+    QList<QLineEdit*> Fields() { return caldrina::example::Fields(form()); }
 
 private slots:
     void init()
     {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open(caldrina::test::MainWindow::Show::Active));
         QCOMPARE(QApplication::focusWidget(), form().Command3);
     }
-    void cleanup()
-    {
-        form_.reset();
-        state_.reset();
-    }
+    void cleanup() { window_.Close(); }
 
     void fieldsAreNamedByTheirCaptions()
     {
@@ -201,8 +176,7 @@ private slots:
         QVERIFY(!f.Label35->text().isEmpty());
 
         // An option button selected with Space; every one of them is reached.
-        for (QRadioButton* option :
-             {f.Option1, f.Option2, f.Option3, f.Option4, f.Option5, f.Option6}) {
+        for (QRadioButton* option : caldrina::example::FixedRangeOptions(f)) {
             QVERIFY2(TabTo(option), qPrintable(option->objectName()));
             Press(Qt::Key_Space);
             QVERIFY2(option->isChecked(), qPrintable(option->objectName()));

@@ -15,8 +15,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-#include <memory>
-
 #include "form1.h"
 #include "look.h"
 #include "messagebox.h"
@@ -24,8 +22,8 @@
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::test::MainWindow;
 
 namespace {
 
@@ -100,17 +98,14 @@ public:
 bool OkButtonHasIcon()
 {
     bool hasIcon = false;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible())
-            return;
-        hasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start();
-    caldrina::ShowMessage(nullptr, QStringLiteral("C non può essere zero!"));
+    AnswerModals([] { caldrina::ShowMessage(nullptr, QStringLiteral("C non può essere zero!")); },
+                 [&](QWidget* modal) {
+                     auto* box = qobject_cast<QMessageBox*>(modal);
+                     if (box == nullptr)
+                         return;
+                     hasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+                     box->button(QMessageBox::Ok)->click();
+                 });
     return hasIcon;
 }
 
@@ -145,10 +140,9 @@ private slots:
         } else {
             QApplication::setPalette(DarkDesktopPalette());
         }
-        Modulo1 state;
-        Form1 form(state);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        const Form1& form = mainWindow.form();
         CheckDrawnLight(form.Text1, form.Command1, form.Combo1, form.Option1, "main window");
         if (QTest::currentTestFailed())
             return;
@@ -170,10 +164,11 @@ private slots:
 
     void fixedSizeWindowsHaveNoMaximizeButton()
     {
-        Modulo1 state;
-        Form1 form(state);
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Hidden));
         PlotForm plot(3);
-        for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&plot)}) {
+        QWidget* const windows[] = {&mainWindow.form(), &plot};
+        for (QWidget* window : windows) {
             const Qt::WindowFlags flags = window->windowFlags();
             QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), qPrintable(window->objectName()));
             QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -186,11 +181,9 @@ private slots:
     // The frame shows before any key has been pressed.
     void escFocusFrameShowsAtStartUp()
     {
-        Modulo1 state;
-        Form1 form(state);
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Active));
+        const Form1& form = mainWindow.form();
         QCOMPARE(QApplication::focusWidget(), form.Command3);
         const QImage focused = form.Command3->grab().toImage();
         form.Command2->setFocus(Qt::OtherFocusReason);

@@ -12,7 +12,7 @@
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
+using caldrina::test::MainWindow;
 
 class PlacementTest : public QObject {
     Q_OBJECT
@@ -25,8 +25,9 @@ private slots:
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(area, QRect(0, 0, 800, 700));
-        Modulo1 state;
-        Form1 form(state);
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Hidden));
+        Form1& form = mainWindow.form();
         QCOMPARE(form.geometry(), QRect(94, 116, 734, 640));  // the layout's place
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -8,14 +8,16 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
+#include "example_circuit.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "picturebox.h"
 #include "plotform.h"
 #include "testsupport.h"
@@ -23,6 +25,10 @@
 using caldrina::Form1;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::example::FillCircuit;
+// Equal parts, pass-band gain 1.5 without peaking: the largest modulus (at
+// 1 Hz) reads as 1.50.
+using caldrina::example::NoPeakingTexts;
 
 namespace {
 
@@ -41,34 +47,14 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kRed = 0xFFFF0000u;
 
-// Expected readout texts are written with "."; the program shows the locale's separator.
-QString Localised(QString text)
-{
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
-
 QLineEdit* Field(Form1& form, const QString& name)
 {
     return form.findChild<QLineEdit*>(name);
 }
 
-// An equal-component circuit of pass-band gain 1.5 with no peaking, so that
-// the largest modulus (at 1 Hz) reads as 1.50.
-void FillCircuit(Form1& form)
-{
-    const std::pair<const char*, const char*> values[] = {
-        {"Text6", "100"}, {"Text7", "15.9"},   {"Text8", "15.9"}, {"Text9", "10"},
-        {"Text10", "5"},  {"Text11", "200000"}, {"Text12", "3"},  {"Text13", "100"},
-        {"Text15", "1000"}};
-    for (const auto& [name, text] : values)
-        Field(form, QString::fromLatin1(name))->setText(QString::fromLatin1(text));
-}
-
 QRadioButton* FixedOption(Form1& form, int k)
 {
-    QRadioButton* const options[] = {form.Option1, form.Option2, form.Option3,
-                                     form.Option4, form.Option5, form.Option6};
-    return options[k - 1];
+    return caldrina::example::FixedRangeOptions(form)[k - 1];
 }
 
 void Pick(QComboBox* combo, const QString& text)
@@ -102,15 +88,6 @@ void MoveTo(PlotForm* window, double xu, double yu)
     QApplication::sendEvent(area, &move);
 }
 
-bool AllWhite(const caldrina::Canvas& image)
-{
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != kWhite)
-                return false;
-    return true;
-}
-
 // Rows of column px of the image that hold the colour.
 QList<int> RowsOf(const caldrina::Canvas& image, int px, std::uint32_t colour)
 {
@@ -123,24 +100,14 @@ QList<int> RowsOf(const caldrina::Canvas& image, int px, std::uint32_t colour)
 
 }  // namespace
 
-class PlotTest : public QObject {
+class PlotTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
-
 private slots:
-    void init()
-    {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-    }
+    void init() { QVERIFY(window_.Open()); }
     void cleanup()
     {
-        form_.reset();
-        state_.reset();
+        window_.Close();
         // The plot windows end with the main window.
         for (QWidget* window : QApplication::topLevelWidgets())
             QVERIFY(qobject_cast<PlotForm*>(window) == nullptr);
@@ -170,17 +137,17 @@ private slots:
         QFETCH(int, option);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, messages);
-        FillCircuit(*form_);
+        FillCircuit(form(), NoPeakingTexts());
         for (const QString& field : fields)
-            Field(*form_, field.section('=', 0, 0))->setText(field.section('=', 1));
+            Field(form(), field.section('=', 0, 0))->setText(field.section('=', 1));
         if (option != 0)
-            FixedOption(*form_, option)->setChecked(true);
-        state_->PlotMode = 1;  // the click sets it before any check
-        QCOMPARE(AnswerMessages([&] { QTest::mouseClick(form_->Command5, Qt::LeftButton); }),
+            FixedOption(form(), option)->setChecked(true);
+        state().PlotMode = 1;  // the click sets it before any check
+        QCOMPARE(AnswerMessages([&] { QTest::mouseClick(form().Command5, Qt::LeftButton); }),
                  messages);
-        QCOMPARE(state_->PlotMode, 0);
+        QCOMPARE(state().PlotMode, 0);
         if (option != 0)
-            QVERIFY(!form_->ExistingPlotWindow(option)->isVisible());
+            QVERIFY(!form().ExistingPlotWindow(option)->isVisible());
     }
 
     void chosenRangeMessages_data()
@@ -208,29 +175,29 @@ private slots:
         QFETCH(bool, fieldsEmpty);
         QFETCH(QString, message);
         if (!fieldsEmpty)
-            FillCircuit(*form_);
-        Pick(form_->Combo1, lower);
-        Pick(form_->Combo2, upper);
-        QCOMPARE(AnswerMessages([&] { QTest::mouseClick(form_->Command8, Qt::LeftButton); }),
+            FillCircuit(form(), NoPeakingTexts());
+        Pick(form().Combo1, lower);
+        Pick(form().Combo2, upper);
+        QCOMPARE(AnswerMessages([&] { QTest::mouseClick(form().Command8, Qt::LeftButton); }),
                  QStringList{message});
-        QCOMPARE(state_->PlotMode, 1);
+        QCOMPARE(state().PlotMode, 1);
         for (int k = 1; k <= 6; ++k)
-            QVERIFY(form_->ExistingPlotWindow(k) == nullptr);
+            QVERIFY(form().ExistingPlotWindow(k) == nullptr);
     }
 
     void failedFieldCheckLeavesAreaErased()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 2), QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(2);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 2), QStringList{});
+        PlotForm* window = form().ExistingPlotWindow(2);
         QVERIFY(!AllWhite(window->Picture1->Image()));
         const QString topLabel = window->AxisLabelNamed("Label2")->text();
 
-        Field(*form_, "Text7")->clear();
-        QCOMPARE(PlotFixed(*form_, 2), QStringList{kMissingR1});
+        Field(form(), "Text7")->clear();
+        QCOMPARE(PlotFixed(form(), 2), QStringList{kMissingR1});
         QVERIFY(AllWhite(window->Picture1->Image()));
         QCOMPARE(window->AxisLabelNamed("Label2")->text(), topLabel);
-        QCOMPARE(state_->PlotWindowIndex, 2);
+        QCOMPARE(state().PlotWindowIndex, 2);
     }
 
     void fixedOptionChoosesWindow_data()
@@ -242,11 +209,11 @@ private slots:
     void fixedOptionChoosesWindow()
     {
         QFETCH(int, k);
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, k), QStringList{});
-        QCOMPARE(state_->PlotWindowIndex, k);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), k), QStringList{});
+        QCOMPARE(state().PlotWindowIndex, k);
         for (int other = 1; other <= 6; ++other) {
-            PlotForm* window = form_->ExistingPlotWindow(other);
+            PlotForm* window = form().ExistingPlotWindow(other);
             if (other == k) {
                 QVERIFY(window != nullptr && window->isVisible());
                 QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(k + 1));
@@ -274,44 +241,44 @@ private slots:
         QFETCH(QString, upper);
         QFETCH(int, k);
         QFETCH(double, firstSample);
-        FillCircuit(*form_);
-        Field(*form_, "Text15")->setText("2.5");  // halves go to the even neighbour
-        QCOMPARE(PlotRange(*form_, lower, upper), QStringList{});
-        QCOMPARE(state_->PlotWindowIndex, k);
-        QCOMPARE(state_->N, 2);
-        QVERIFY(form_->ExistingPlotWindow(k)->isVisible());
+        FillCircuit(form(), NoPeakingTexts());
+        Field(form(), "Text15")->setText("2.5");  // halves go to the even neighbour
+        QCOMPARE(PlotRange(form(), lower, upper), QStringList{});
+        QCOMPARE(state().PlotWindowIndex, k);
+        QCOMPARE(state().N, 2);
+        QVERIFY(form().ExistingPlotWindow(k)->isVisible());
 
         // First sample at the lower frequency, last one a step beyond the upper one.
-        Modulo1 probe = *state_;
+        Modulo1 probe = state();
         const double last = firstSample * std::pow(10.0, k * 3.0 / 2);
         for (const auto& [i, frequency] : {std::pair{0, firstSample}, std::pair{3, last}}) {
             probe.ResponseAt(frequency, probe.Avo, probe.fc, probe.C1, probe.C2, probe.R1,
                              probe.R2, probe.RA, probe.RB);
-            QCOMPARE(state_->PlotModuloSamples[static_cast<std::size_t>(i)], probe.ModuloG);
+            QCOMPARE(state().PlotModuloSamples[static_cast<std::size_t>(i)], probe.ModuloG);
         }
     }
 
     void nRoundsHalfUpToEven()
     {
-        FillCircuit(*form_);
-        Field(*form_, "Text15")->setText("3.5");
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        QCOMPARE(state_->N, 4);
+        FillCircuit(form(), NoPeakingTexts());
+        Field(form(), "Text15")->setText("3.5");
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        QCOMPARE(state().N, 4);
     }
 
     void drawsCurvesWhereTheMappingPutsThem()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(1);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        PlotForm* window = form().ExistingPlotWindow(1);
         const caldrina::Canvas& image = window->Picture1->Image();
         QCOMPARE(QSize(image.Width(), image.Height()), window->Picture1->InnerSize());
 
         // Sample 500 of 1000 sits at x = 50, on the end of two segments.
         const double x = 50;
         const int px = static_cast<int>(image.PixelX(x));
-        const double mod = (100 / state_->ModuloGMax) * state_->PlotModuloSamples[500];
-        const double phase = 50 + (40 / state_->FaseGMax) * state_->PlotFaseSamples[500];
+        const double mod = (100 / state().ModuloGMax) * state().PlotModuloSamples[500];
+        const double phase = 50 + (40 / state().FaseGMax) * state().PlotFaseSamples[500];
         QVERIFY(RowsOf(image, px, kBlack).contains(static_cast<int>(image.PixelY(mod))));
         QVERIFY(RowsOf(image, px, kRed).contains(static_cast<int>(image.PixelY(phase))));
         // Past the end of the curves (x = 100.1) only white.
@@ -350,10 +317,10 @@ private slots:
         QFETCH(QString, upper);
         QFETCH(int, k);
         QFETCH(QStringList, xTexts);
-        FillCircuit(*form_);
-        QCOMPARE(lower.isEmpty() ? PlotFixed(*form_, k) : PlotRange(*form_, lower, upper),
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(lower.isEmpty() ? PlotFixed(form(), k) : PlotRange(form(), lower, upper),
                  QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(k);
+        PlotForm* window = form().ExistingPlotWindow(k);
         const QStringList xNames{"Label8", "Label9", "Label10", "Label11",
                                  "Label12", "Label14", "Label29"};
         for (int i = 0; i < xTexts.size(); ++i)
@@ -423,10 +390,10 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(QString, value);
         QFETCH(QString, tooltip);
-        FillCircuit(*form_);
-        QCOMPARE(lower.isEmpty() ? PlotFixed(*form_, k) : PlotRange(*form_, lower, upper),
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(lower.isEmpty() ? PlotFixed(form(), k) : PlotRange(form(), lower, upper),
                  QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(k);
+        PlotForm* window = form().ExistingPlotWindow(k);
         (phase ? window->Option2 : window->Option1)->setChecked(true);
         MoveTo(window, xu, yu);
         QCOMPARE((phase ? window->Label20 : window->Label18)->text(), Localised(frequency));
@@ -436,11 +403,11 @@ private slots:
 
     void phaseReadoutSpansThePeakPhase()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 3), QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(3);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 3), QStringList{});
+        PlotForm* window = form().ExistingPlotWindow(3);
         window->Option2->setChecked(true);
-        const double peak = state_->FaseGMax;
+        const double peak = state().FaseGMax;
         const auto shown = [](double v) { return QLocale::system().toString(v, 'f', 2); };
         MoveTo(window, 5000, 9000);
         QCOMPARE(window->Label21->text(), shown(peak));
@@ -452,9 +419,9 @@ private slots:
 
     void realPointerMovesDriveTheReadout()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(1);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        PlotForm* window = form().ExistingPlotWindow(1);
         QCOMPARE(window->Picture1->cursor().shape(), Qt::CrossCursor);
         const QRect inner = window->Picture1->contentsRect();
         QTest::mouseMove(window->Picture1, inner.bottomLeft() + QPoint(0, 1));
@@ -465,9 +432,9 @@ private slots:
 
     void optionButtonsSwitchTheReadoutGroups()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 2), QStringList{});
-        PlotForm* window = form_->ExistingPlotWindow(2);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 2), QStringList{});
+        PlotForm* window = form().ExistingPlotWindow(2);
         const QList<QLabel*> modulus{window->Label18, window->Label19, window->Label22,
                                      window->Label23, window->Label24};
         const QList<QLabel*> phase{window->Label20, window->Label21, window->Label25,
@@ -497,9 +464,9 @@ private slots:
 
     void chiudiKeepsTheWindowTheCloseBoxEndsIt()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        QPointer<PlotForm> window = form_->ExistingPlotWindow(1);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        QPointer<PlotForm> window = form().ExistingPlotWindow(1);
         window->Option2->setChecked(true);
         MoveTo(window, 5000, 5000);
         const QString readout = window->Label20->text();
@@ -507,16 +474,16 @@ private slots:
         QVERIFY(!window.isNull() && !window->isVisible());
         QCOMPARE(window->Label20->text(), readout);
 
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        QCOMPARE(form_->ExistingPlotWindow(1), window.data());
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        QCOMPARE(form().ExistingPlotWindow(1), window.data());
         QVERIFY(window->isVisible() && window->Option2->isChecked());
 
         window->close();  // the frame's close box
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
-        QVERIFY(form_->ExistingPlotWindow(1) == nullptr);
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        PlotForm* fresh = form_->ExistingPlotWindow(1);
+        QVERIFY(form().ExistingPlotWindow(1) == nullptr);
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        PlotForm* fresh = form().ExistingPlotWindow(1);
         QVERIFY(fresh != nullptr && fresh->isVisible());
         QVERIFY(fresh->Option1->isChecked());
         QVERIFY(fresh->Label20->isVisibleTo(fresh) && fresh->Label18->isVisibleTo(fresh));
@@ -527,16 +494,16 @@ private slots:
     // commands leave in the shared state.
     void windowKeepsTheScaleOfItsOwnDrawing()
     {
-        FillCircuit(*form_);
-        QCOMPARE(PlotFixed(*form_, 1), QStringList{});
-        PlotForm* form2 = form_->ExistingPlotWindow(1);
+        FillCircuit(form(), NoPeakingTexts());
+        QCOMPARE(PlotFixed(form(), 1), QStringList{});
+        PlotForm* form2 = form().ExistingPlotWindow(1);
 
-        Field(*form_, "Text10")->setText("10");  // gain 2 now
-        QCOMPARE(PlotRange(*form_, "100 Hz", "10 kHz"), QStringList{});
-        QCOMPARE(state_->PlotMode, 1);
-        Field(*form_, "Text11")->setText("0");
-        QCOMPARE(PlotFixed(*form_, 3), QStringList{QStringLiteral("Avo non può essere zero!")});
-        QCOMPARE(state_->Avo, 0.0);
+        Field(form(), "Text10")->setText("10");  // gain 2 now
+        QCOMPARE(PlotRange(form(), "100 Hz", "10 kHz"), QStringList{});
+        QCOMPARE(state().PlotMode, 1);
+        Field(form(), "Text11")->setText("0");
+        QCOMPARE(PlotFixed(form(), 3), QStringList{QStringLiteral("Avo non può essere zero!")});
+        QCOMPARE(state().Avo, 0.0);
 
         MoveTo(form2, 5000, 10000);
         QCOMPARE(form2->Label18->text(), Localised("3.16"));  // 1 Hz - 10 Hz scale
@@ -544,16 +511,16 @@ private slots:
         QCOMPARE(form2->AxisLabelNamed("Label2")->text(), Localised("1.50E+00"));
         QCOMPARE(form2->AxisLabelNamed("Label11")->text(), QStringLiteral("10"));
         // The window drawn with the peaking gain-2 circuit carries its own scale.
-        QVERIFY(form_->ExistingPlotWindow(2)->AxisLabelNamed("Label2")->text() !=
+        QVERIFY(form().ExistingPlotWindow(2)->AxisLabelNamed("Label2")->text() !=
                 Localised("1.50E+00"));
     }
 
     void neverDrawnWindowShowsNoValues()
     {
-        FillCircuit(*form_);
-        Field(*form_, "Text7")->clear();
-        QCOMPARE(PlotFixed(*form_, 4), QStringList{kMissingR1});
-        PlotForm* window = form_->ExistingPlotWindow(4);
+        FillCircuit(form(), NoPeakingTexts());
+        Field(form(), "Text7")->clear();
+        QCOMPARE(PlotFixed(form(), 4), QStringList{kMissingR1});
+        PlotForm* window = form().ExistingPlotWindow(4);
         QVERIFY(window != nullptr && !window->isVisible());
         window->show();
         MoveTo(window, 5000, 5000);

@@ -17,7 +17,6 @@
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
 using caldrina::PlotForm;
 
 namespace {
@@ -51,10 +50,9 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps a heap of its own");
 #endif
-        Modulo1 state;
-        Form1 form(state);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        caldrina::test::MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        Form1& form = mainWindow.form();
         form.Command1Click();  // the example design, verified circuit
         form.Command7Click();
         form.Option6->setChecked(true);

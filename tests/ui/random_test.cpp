@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@
 #include <random>
 
 #include "form1.h"
+#include "form1_fields.h"
 #include "numbers.h"
 #include "picturebox.h"
 #include "plotform.h"
@@ -41,6 +43,7 @@
 using caldrina::Form1;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::example::FixedRangeOptions;
 
 // QVERIFY2 with the description built only on failure: it carries the seed,
 // the round and every field's text, too costly to build on every check.
@@ -301,7 +304,7 @@ public:
 
 }  // namespace
 
-class RandomTest : public QObject {
+class RandomTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
@@ -310,8 +313,6 @@ private:
     int round_ = 0;
     QString step_;
     std::unique_ptr<Random> random_;
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
     std::array<Expected, kWindows> expected_{};
     QSet<QString> typed_;  // every text a field was given, as the field holds it
     QString separator_;
@@ -328,22 +329,17 @@ private:
         for (QLineEdit* edit : Fields())
             where += QStringLiteral(" %1='%2'").arg(edit->objectName(), edit->text().left(30));
         where += QStringLiteral(" combos: '%1' '%2' -- ")
-                     .arg(form_->Combo1->currentText(), form_->Combo2->currentText());
+                     .arg(form().Combo1->currentText(), form().Combo2->currentText());
         return where;
     }
 
-    QList<QLineEdit*> Fields() const
-    {
-        const Form1& f = *form_;
-        return {f.Text1, f.Text2,  f.Text3,  f.Text4,  f.Text5,  f.Text6,  f.Text7, f.Text8,
-                f.Text9, f.Text10, f.Text11, f.Text12, f.Text13, f.Text14, f.Text15};
-    }
+    QList<QLineEdit*> Fields() const { return caldrina::example::Fields(form()); }
 
     QList<PlotForm*> Windows() const
     {
         QList<PlotForm*> windows;
         for (int k = 1; k <= kWindows; ++k)
-            if (PlotForm* w = form_->ExistingPlotWindow(k))
+            if (PlotForm* w = form().ExistingPlotWindow(k))
                 windows.append(w);
         return windows;
     }
@@ -372,14 +368,11 @@ private:
                 if (rnd().Chance(25))
                     SetField(edit, RandomText(rnd()));
         }
-        SetField(form_->Text15, Affordable(rnd(), form_->Text15->text()));
+        SetField(form().Text15, Affordable(rnd(), form().Text15->text()));
 
-        if (rnd().Chance(25)) {
-            QRadioButton* const options[] = {form_->Option1, form_->Option2, form_->Option3,
-                                             form_->Option4, form_->Option5, form_->Option6};
-            QTest::mouseClick(options[rnd().Below(kWindows)], Qt::LeftButton);
-        }
-        for (QComboBox* combo : {form_->Combo1, form_->Combo2})
+        if (rnd().Chance(25))
+            QTest::mouseClick(FixedRangeOptions(form())[rnd().Below(kWindows)], Qt::LeftButton);
+        for (QComboBox* combo : {form().Combo1, form().Combo2})
             if (rnd().Chance(25))
                 combo->setCurrentIndex(rnd().Below(combo->count()));
     }
@@ -447,13 +440,12 @@ private:
                 w->ErasePlot();
         int k = 0;
         if (fixed) {
-            QRadioButton* const options[] = {form_->Option1, form_->Option2, form_->Option3,
-                                             form_->Option4, form_->Option5, form_->Option6};
+            const QList<QRadioButton*> options = FixedRangeOptions(form());
             for (int i = kWindows; i >= 1; --i)
                 if (options[i - 1]->isChecked())
                     k = i;
-        } else if (form_->Combo1->currentIndex() >= 0 && form_->Combo2->currentIndex() >= 0) {
-            k = (form_->Combo2->currentIndex() + 2) - (form_->Combo1->currentIndex() + 1);
+        } else if (form().Combo1->currentIndex() >= 0 && form().Combo2->currentIndex() >= 0) {
+            k = (form().Combo2->currentIndex() + 2) - (form().Combo1->currentIndex() + 1);
         }
         const QList<ShownMessage> shown = Click(button);
         QList<PlotForm*> drawn;
@@ -471,15 +463,15 @@ private:
             // The scale the drawing was made with: what the sweep left in the
             // shared state at the end of the click.
             expected_[static_cast<std::size_t>(k - 1)] = {
-                w, state_->PlotMode, state_->LowerDecadeIndex, Scalable(state_->ModuloGMax),
-                Scalable(state_->FaseGMax)};
+                w, state().PlotMode, state().LowerDecadeIndex, Scalable(state().ModuloGMax),
+                Scalable(state().FaseGMax)};
         }
         CheckMessages(shown, completed);
     }
 
     void ClickSomeButton()
     {
-        Form1& f = *form_;
+        Form1& f = form();
         const int pick = rnd().Below(100);
         if (pick < 15) {
             step_ = QStringLiteral("Calcola");
@@ -517,11 +509,11 @@ private:
             step_ = QStringLiteral("closing Form%1 by its frame").arg(k + 1);
             w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            CHECK(form_->ExistingPlotWindow(k) == nullptr, qPrintable(Where()));
+            CHECK(form().ExistingPlotWindow(k) == nullptr, qPrintable(Where()));
         } else {
             step_ = QStringLiteral("Chiudi on Form%1").arg(k + 1);
             QTest::mouseClick(w->Command1, Qt::LeftButton);
-            CHECK(form_->ExistingPlotWindow(k) == w && w->isHidden(), qPrintable(Where()));
+            CHECK(form().ExistingPlotWindow(k) == w && w->isHidden(), qPrintable(Where()));
         }
     }
 
@@ -601,7 +593,7 @@ private:
         const QString fixed1 = QStringLiteral("|-?\\d+") + s + QStringLiteral("\\d");
         const QString resistor = QStringLiteral("|-?\\d{3}\\.\\d\\dE[+-]\\d{2,}");
         const QString capacitor = QStringLiteral("|\\d{3}E[+-]\\d{2,}");
-        const Form1& f = *form_;
+        const Form1& f = form();
         QHash<const QLabel*, QString> shapes = {{f.Label12, fixed2},    {f.Label13, resistor},
                                                 {f.Label19, resistor},  {f.Label22, resistor},
                                                 {f.Label28, capacitor}, {f.Label35, fixed2},
@@ -665,10 +657,7 @@ private slots:
     void randomRoundsKeepEveryPromise()
     {
         random_ = std::make_unique<Random>(seed_);
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(window_.Open());
         for (QLineEdit* edit : Fields())
             typed_.insert(edit->text());
 
@@ -678,7 +667,7 @@ private slots:
             ClickSomeButton();
             if (QTest::currentTestFailed())
                 return;
-            CHECK(form_->isVisible(),
+            CHECK(form().isVisible(),
                   qPrintable(Where() + QStringLiteral("the main window is gone")));
             if (rnd().Chance(12))
                 CloseSomeWindow();
@@ -707,8 +696,7 @@ private slots:
             qWarning("failed with seed %llu at round %d; rerun with CALDRINA_SEED=%llu",
                      static_cast<unsigned long long>(seed_), round_,
                      static_cast<unsigned long long>(seed_));
-        form_.reset();
-        state_.reset();
+        window_.Close();
     }
 };
 

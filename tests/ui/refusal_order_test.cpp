@@ -10,50 +10,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-
+#include "example_circuit.h"
 #include "form1.h"
+#include "form1_fields.h"
 #include "picturebox.h"
 #include "plotform.h"
 #include "testsupport.h"
 
 using caldrina::Form1;
-using caldrina::Modulo1;
 using caldrina::PlotForm;
+using caldrina::example::FillCircuit;
+using caldrina::example::NoPeakingTexts;
 
-namespace {
-
-QString Loc(QString text) { return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint()); }
-
-bool AllWhite(const caldrina::Canvas& image)
-{
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != caldrina::Canvas::kWhite)
-                return false;
-    return true;
-}
-
-void FillCircuit(Form1& form)
-{
-    const std::pair<QLineEdit*, const char*> values[] = {
-        {form.Text6, "100"},     {form.Text7, "15.9"}, {form.Text8, "15.9"},
-        {form.Text9, "10"},      {form.Text10, "5"},   {form.Text11, "200000"},
-        {form.Text12, "3"},      {form.Text13, "100"}, {form.Text14, "1000"},
-        {form.Text15, "1000"}};
-    for (const auto& [field, text] : values)
-        field->setText(QString::fromLatin1(text));
-}
-
-}  // namespace
-
-class RefusalOrderTest : public QObject {
+class RefusalOrderTest : public caldrina::test::MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Modulo1> state_;
-    std::unique_ptr<Form1> form_;
-
     // The texts of the boxes a click shows, and what `look` saw while each was open.
     QStringList Click(QPushButton* button, const std::function<void()>& look)
     {
@@ -65,22 +37,13 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        state_ = std::make_unique<Modulo1>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-    }
-    void cleanup()
-    {
-        form_.reset();
-        state_.reset();
-    }
+    void init() { QVERIFY(window_.Open()); }
+    void cleanup() { window_.Close(); }
 
     // The least gain is shown before the message that asks for more gain.
     void leastGainBeforeTheGainRefusal()
     {
-        Form1& f = *form_;
+        Form1& f = form();
         f.Text1->setText("0.5");
         f.Text2->setText("2000");
         f.Text3->setText("3");
@@ -89,14 +52,14 @@ private slots:
         QString leastGain;
         QCOMPARE(Click(f.Command1, [&] { leastGain = f.Label12->text(); }),
                  QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
-        QCOMPARE(leastGain, Loc("4.86"));
+        QCOMPARE(leastGain, Localised("4.86"));
     }
 
     // A field refused by the fixed-range plot: its window is already erased.
     void fixedRangeWindowErasedBeforeTheFieldMessage()
     {
-        Form1& f = *form_;
-        FillCircuit(f);
+        Form1& f = form();
+        FillCircuit(f, NoPeakingTexts());
         f.Option2->setChecked(true);
         QCOMPARE(Click(f.Command5, {}), QStringList{});
         PlotForm* window = f.ExistingPlotWindow(2);
@@ -108,7 +71,7 @@ private slots:
         QCOMPARE(Click(f.Command5,
                        [&] {
                            erased = AllWhite(window->Picture1->Image());
-                           index = state_->PlotWindowIndex;
+                           index = state().PlotWindowIndex;
                        }),
                  QStringList{"Hai dimenticato di scrivere il valore di R1 in kohm"});
         QVERIFY(erased);
@@ -139,8 +102,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, field);
         QFETCH(QString, message);
-        Form1& f = *form_;
-        FillCircuit(f);
+        Form1& f = form();
+        FillCircuit(f, NoPeakingTexts());
         f.Option3->setChecked(true);
         f.Combo1->setCurrentIndex(f.Combo1->findText("10 Hz"));
         f.Combo2->setCurrentIndex(f.Combo2->findText("10 kHz"));

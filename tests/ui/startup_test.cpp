@@ -16,10 +16,9 @@ private slots:
     void mainWindowOpensAlone()
     {
         QApplication::setWindowIcon(caldrina::CaldrinaIcon());
-        caldrina::Modulo1 state;
-        caldrina::Form1 form(state);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        caldrina::test::MainWindow mainWindow;
+        QVERIFY(mainWindow.Open());
+        caldrina::Form1& form = mainWindow.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Caldrina"));
         QCOMPARE(form.focusWidget(), form.Command3);
 

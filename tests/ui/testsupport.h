@@ -3,6 +3,19 @@
 #pragma once
 // Shared helpers of the window tests.
 //
+// MainWindow is the fixture of a test of the main window: a fresh shared
+// state and a fresh Form1 on it, shown, for every test (or every data row).
+// A test class derived from MainWindowTest has it as window_, and reaches
+// the window and the state through form() and state():
+//
+//     class PlotTest : public caldrina::test::MainWindowTest {
+//         Q_OBJECT
+//     private slots:
+//         void init() { QVERIFY(window_.Open()); }
+//         void cleanup() { window_.Close(); }
+//
+// The window is always destroyed before the state it works on.
+//
 // AnswerMessages runs an action (usually a click) and answers every modal
 // message box it opens by pressing OK, as a user would, returning the texts
 // in the order they were shown:
@@ -12,7 +25,9 @@
 //
 // AnswerMessageBoxes does the same and also records each box's caption, icon
 // and buttons; whileShown, if given, runs while each box is open, before it
-// is answered, to look at what the click had done by then.
+// is answered, to look at what the click had done by then. Both are made of
+// AnswerModals, which hands each modal window to a function of the test's
+// own, for a box answered in another way (from the keyboard, say).
 //
 // CALDRINA_TEST_MAIN(TestClass) takes the place of QTEST_MAIN: the test runs
 // in an application set up as the program sets up its own (ApplyCaldrinaLook),
@@ -26,8 +41,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,9 +51,13 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "form1.h"
 #include "look.h"
+#include "modulo1.h"
+#include "raster.h"
 
 namespace caldrina::test {
 
@@ -51,22 +70,84 @@ struct ShownMessage {
     bool isMessageBox = true;  // false: some other modal window, closed unanswered
 };
 
+class MainWindow {
+public:
+    enum class Show {
+        Hidden,   // built, not shown
+        Exposed,  // on the screen
+        Active,   // on the screen and the active window, for keys and the clipboard
+    };
+
+    MainWindow() = default;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow() { Close(); }
+
+    // A fresh state and window in place of any earlier ones; false when the
+    // window did not come on the screen (or become active) in time.
+    [[nodiscard]] bool Open(Show show = Show::Exposed)
+    {
+        Close();
+        state_ = std::make_unique<Modulo1>();
+        form_ = std::make_unique<Form1>(*state_);
+        if (show == Show::Hidden)
+            return true;
+        form_->show();
+        if (show == Show::Exposed)
+            return QTest::qWaitForWindowExposed(form_.get());
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    void Close()
+    {
+        form_.reset();
+        state_.reset();
+    }
+
+    [[nodiscard]] Form1& form() const { return *form_; }
+    [[nodiscard]] Modulo1& state() const { return *state_; }
+
+private:
+    std::unique_ptr<Modulo1> state_;
+    std::unique_ptr<Form1> form_;
+};
+
+// The base of a test class of the main window: window_ is its fixture, which
+// the class opens in its init() (or in a test) and closes in its cleanup().
+class MainWindowTest : public QObject {
+protected:
+    [[nodiscard]] Form1& form() const { return window_.form(); }
+    [[nodiscard]] Modulo1& state() const { return window_.state(); }
+
+    MainWindow window_;
+};
+
+// Runs the action and, every pollMilliseconds while it runs, hands the modal
+// window on the screen, if any, to `answer`. It is handed again at the next
+// poll as long as it stays on the screen, so `answer` may leave it for later.
+inline void AnswerModals(const std::function<void()>& action,
+                         const std::function<void(QWidget* modal)>& answer,
+                         int pollMilliseconds = 5)
+{
+    QTimer timer;
+    timer.setInterval(pollMilliseconds);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible())
+            answer(modal);
+    });
+    timer.start();
+    action();
+    timer.stop();
+}
+
 inline QList<ShownMessage> AnswerMessageBoxes(const std::function<void()>& action,
                                               int pollMilliseconds = 5,
                                               const std::function<void()>& whileShown = {})
 {
     QList<ShownMessage> shown;
-    QPointer<QWidget> lastAnswered;
-    QTimer timer;
-    timer.setInterval(pollMilliseconds);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible())
-            return;
-        // A box that was answered but has not yet left the modal stack.
-        if (modal == lastAnswered && modal->isHidden())
-            return;
-        lastAnswered = modal;
+    const auto answer = [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             ShownMessage other;
@@ -95,10 +176,8 @@ inline QList<ShownMessage> AnswerMessageBoxes(const std::function<void()>& actio
             ok->click();
         else
             box->close();
-    });
-    timer.start();
-    action();
-    timer.stop();
+    };
+    AnswerModals(action, answer, pollMilliseconds);
     return shown;
 }
 
@@ -108,6 +187,22 @@ inline QStringList AnswerMessages(const std::function<void()>& action)
     for (const ShownMessage& message : AnswerMessageBoxes(action))
         texts.append(message.text);
     return texts;
+}
+
+// A number written with "." as the windows show it in the running locale.
+inline QString Localised(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// Nothing drawn on the picture, or all of it erased.
+inline bool AllWhite(const Canvas& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != Canvas::kWhite)
+                return false;
+    return true;
 }
 
 // Under the offscreen platform, one screen of the given size at 96 dpi, for
@@ -146,6 +241,9 @@ inline void UseOffscreenScreen(int width, int height)
         return QTest::qExec(&tc, argc, argv);                               \
     }
 
+using caldrina::test::AllWhite;
 using caldrina::test::AnswerMessageBoxes;
 using caldrina::test::AnswerMessages;
+using caldrina::test::AnswerModals;
+using caldrina::test::Localised;
 using caldrina::test::ShownMessage;
