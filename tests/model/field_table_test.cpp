@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -410,64 +411,72 @@ Modulo1 Before()
     return m;
 }
 
-void ExpectSameDesign(const DesignTexts& t, std::string_view separator)
+// What a command hands back: its texts, then its flags.
+struct HandedBack {
+    std::vector<std::optional<std::string>> texts;
+    std::vector<bool> flags;
+    bool operator==(const HandedBack&) const = default;
+};
+
+void PrintTo(const HandedBack& h, std::ostream* os)
 {
-    Modulo1 expected = Before();
-    Modulo1 actual = Before();
-    const DesignOutcome e = earlier::RunDesign(expected, t, separator);
-    const DesignOutcome a = RunDesign(actual, t, separator);
-    EXPECT_EQ(a.label12, e.label12);
-    EXPECT_EQ(a.label13, e.label13);
-    EXPECT_EQ(a.label19, e.label19);
-    EXPECT_EQ(a.label22, e.label22);
-    EXPECT_EQ(a.message, e.message);
-    EXPECT_EQ(a.fieldRejected, e.fieldRejected);
-    EXPECT_EQ(StateOf(actual), StateOf(expected));
+    for (const std::optional<std::string>& t : h.texts)
+        *os << (t ? " [" + *t + "]" : " none");
 }
 
-void ExpectSameVerification(const CircuitTexts& t, std::string_view separator)
+HandedBack Of(const DesignOutcome& o)
+{
+    return {{o.label12, o.label13, o.label19, o.label22, o.message}, {o.fieldRejected}};
+}
+HandedBack Of(const VerifyOutcome& o)
+{
+    return {{o.label35, o.label44, o.label50, o.message}, {o.fieldRejected}};
+}
+HandedBack Of(const PlotFieldsOutcome& o) { return {{o.message}, {o.ok, o.fieldRejected}}; }
+
+// Runs a command, run(m, true) the earlier code and run(m, false) today's,
+// on two equal states, and compares what each hands back and leaves.
+// Today's is returned.
+template <class Run>
+HandedBack ExpectSameAsEarlier(Run run)
 {
     Modulo1 expected = Before();
     Modulo1 actual = Before();
-    const VerifyOutcome e = earlier::RunVerification(expected, t, separator);
-    const VerifyOutcome a = RunVerification(actual, t, separator);
-    EXPECT_EQ(a.label35, e.label35);
-    EXPECT_EQ(a.label44, e.label44);
-    EXPECT_EQ(a.label50, e.label50);
-    EXPECT_EQ(a.message, e.message);
-    EXPECT_EQ(a.fieldRejected, e.fieldRejected);
+    const HandedBack e = Of(run(expected, true));
+    const HandedBack a = Of(run(actual, false));
+    EXPECT_EQ(a, e);
     EXPECT_EQ(StateOf(actual), StateOf(expected));
+    return a;
 }
 
-void ExpectSamePlotFields(const CircuitTexts& t)
+HandedBack ExpectSameDesign(const DesignTexts& t, std::string_view separator)
 {
-    Modulo1 expected = Before();
-    Modulo1 actual = Before();
-    const PlotFieldsOutcome e = earlier::PreparePlotFields(expected, t);
-    const PlotFieldsOutcome a = PreparePlotFields(actual, t);
-    EXPECT_EQ(a.ok, e.ok);
-    EXPECT_EQ(a.message, e.message);
-    EXPECT_EQ(a.fieldRejected, e.fieldRejected);
-    EXPECT_EQ(StateOf(actual), StateOf(expected));
+    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
+        return old ? earlier::RunDesign(m, t, separator) : RunDesign(m, t, separator);
+    });
+}
+
+HandedBack ExpectSameVerification(const CircuitTexts& t, std::string_view separator)
+{
+    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
+        return old ? earlier::RunVerification(m, t, separator) : RunVerification(m, t, separator);
+    });
+}
+
+HandedBack ExpectSamePlotFields(const CircuitTexts& t)
+{
+    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
+        return old ? earlier::PreparePlotFields(m, t) : PreparePlotFields(m, t);
+    });
 }
 
 DesignTexts StartupDesign() { return {"0.707106781", "1000", "20", "10", "10"}; }
 
-// The worked example with a short scan, so that many cases run quickly.
+// The worked example with a short scan, so that many cases run quickly:
+// C1, R1, R2, RA, RB, Avo, fc, C2, f, N.
 CircuitTexts Circuit()
 {
-    CircuitTexts t;
-    t.C1 = "10";
-    t.R1 = "10";
-    t.R2 = "10";
-    t.RA = "10";
-    t.RB = "5.86";
-    t.Avo = "200000";
-    t.fc = "3";
-    t.C2 = "10";
-    t.f = "1000";
-    t.N = "12";
-    return t;
+    return {"10", "10", "10", "10", "5.86", "200000", "3", "10", "1000", "12"};
 }
 
 // ============================================================ named cases
@@ -513,6 +522,7 @@ std::string InvalidText(const char* what)
 
 const std::string kBadZ = InvalidText("il fattore di smorzamento z");
 const std::string kBadFt = InvalidText("la frequenza di taglio ft");
+const std::string kBadA = InvalidText("il guadagno in centro banda desiderato in dB");
 const std::string kBadC = InvalidText("il valore di C1=C2 in nF");
 const std::string kBadDesignRA = InvalidText("il valore della resistenza RA in kohm");
 const std::string kMissingA =
@@ -581,6 +591,12 @@ const std::string kBadR2 = InvalidText("il valore di R2 in kohm");
 const std::string kBadRA = InvalidText("il valore di RA in kohm");
 const std::string kBadRB = InvalidText("il valore di RB in kohm");
 const std::string kBadC2 = InvalidText("il valore di C2 in nF");
+const std::string kBadR1 = InvalidText("il valore di R1 in kohm");
+const std::string kBadAvo = InvalidText("il valore di Avo");
+const std::string kAvoZero = "Avo non può essere zero!";
+const std::string kFcZero = "fc non può essere zero!";
+const std::string kRaZero = "RA non può essere zero!";
+const std::string kNRange = "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
 const std::string kBadFc = InvalidText("il valore di fc in Mhz");
 const std::string kBadF =
     InvalidText("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase");
@@ -610,16 +626,15 @@ INSTANTIATE_TEST_SUITE_P(
         CircuitRow{"R2BeforeC1InBoth", {{&CircuitTexts::C1, "1e999"}, {&CircuitTexts::R2, "1e306"}},
                    kBadR2.c_str(), kBadR2.c_str()},
         CircuitRow{"AvoZeroBeforeABadFc", {{&CircuitTexts::Avo, "0"}, {&CircuitTexts::fc, "1e303"}},
-                   "Avo non può essere zero!", "Avo non può essere zero!"},
+                   kAvoZero.c_str(), kAvoZero.c_str()},
         CircuitRow{"FcOverflowsInMegahertz", {{&CircuitTexts::fc, "1e303"}}, kBadFc.c_str(),
                    kBadFc.c_str()},
         CircuitRow{"RAZeroBeforeABadF", {{&CircuitTexts::RA, "0"}, {&CircuitTexts::f, "1e999"}},
-                   "RA non può essere zero!", "RA non può essere zero!"},
+                   kRaZero.c_str(), kRaZero.c_str()},
         CircuitRow{"FBeforeN", {{&CircuitTexts::f, "1e999"}, {&CircuitTexts::N, "1e999"}},
                    kBadF.c_str(), kBadN.c_str()},
         CircuitRow{"NRoundsToZero", {{&CircuitTexts::N, "0.5"}},
-                   "Il numero di campioni N deve essere compreso tra 1 e 1000000!",
-                   "Il numero di campioni N deve essere compreso tra 1 e 1000000!"}),
+                   kNRange.c_str(), kNRange.c_str()}),
     [](const ::testing::TestParamInfo<CircuitRow>& row) { return std::string(row.param.name); });
 
 // ============================================================ mixed texts
@@ -647,14 +662,14 @@ Texts Pick(Texts t, const std::vector<Choice<Texts>>& choices, std::mt19937& ran
 
 TEST(FieldTables, AgreeWithTheEarlierCodeOnMixedTexts)
 {
-    const std::vector<Choice<DesignTexts>> design = {
+    const std::vector<Choice<DesignTexts>> designChoices = {
         {&DesignTexts::z, {"0.707106781", "", "x", "1e999", "0", "1.2", "1.5", "-0.5"}},
         {&DesignTexts::ft, {"1000", "", "1,5", "1e999", "0", "-50"}},
         {&DesignTexts::A, {"20", "", "a", "1e999", "-3", "0", "3.52"}},
         {&DesignTexts::C, {"10", "", "c", "1e999", "1e301", "0", "-1"}},
         {&DesignTexts::RA, {"10", "", "r", "1e999", "1e306", "0"}},
     };
-    const std::vector<Choice<CircuitTexts>> circuit = {
+    const std::vector<Choice<CircuitTexts>> circuitChoices = {
         {&CircuitTexts::C1, {"10", "", "1,0", "1e999", "0", "-10"}},
         {&CircuitTexts::R1, {"10", "", "x", "1e999", "1e306"}},
         {&CircuitTexts::R2, {"10", "", "x", "1e999", "1e306"}},
@@ -666,21 +681,44 @@ TEST(FieldTables, AgreeWithTheEarlierCodeOnMixedTexts)
         {&CircuitTexts::f, {"1000", "", "x", "1e999", "0", "2000"}},
         {&CircuitTexts::N, {"12", "", "x", "2.5", "0", "1e7", "1e999", "3.5"}},
     };
+    // The outcomes after the checks (the field-check refusals are rows above)
+    // that the sweep must reach to have tested every conversion and test.
+    using Reached = std::set<std::optional<std::string>>;
+    const Reached designWanted = {std::nullopt, kBadZ, kBadFt, kBadA, kLowGain, kBadC,
+                                  kBadDesignRA, "C non può essere zero!",
+                                  "ft non può essere zero!"};
+    const Reached plotWanted = {std::nullopt, kBadC1, kBadR1, kBadR2, kBadRA, kBadRB, kBadAvo,
+                                kBadFc, kBadC2, kBadN, kAvoZero, kFcZero, kRaZero, kNRange};
+    Reached verifyWanted = plotWanted;
+    verifyWanted.insert(kBadF);
+    Reached design, verify, plot;
+    auto reach = [](Reached& reached, const HandedBack& h) {
+        if (!h.flags.back())  // not refused by a field check
+            reached.insert(h.texts.back());
+    };
+
     std::mt19937 random(20260311);
-    for (int i = 0; i < 4000; ++i) {
-        const DesignTexts d = Pick(StartupDesign(), design, random);
-        const CircuitTexts c = Pick(Circuit(), circuit, random);
+    for (int i = 0; i < 20000; ++i) {
+        const DesignTexts d = Pick(StartupDesign(), designChoices, random);
+        const CircuitTexts c = Pick(Circuit(), circuitChoices, random);
         SCOPED_TRACE("design " + d.z + " | " + d.ft + " | " + d.A + " | " + d.C + " | " + d.RA);
         SCOPED_TRACE("circuit " + c.C1 + " | " + c.R1 + " | " + c.R2 + " | " + c.RA + " | " +
                      c.RB + " | " + c.Avo + " | " + c.fc + " | " + c.C2 + " | " + c.f + " | " +
                      c.N);
         const std::string_view separator = i % 2 == 0 ? "." : ",";
-        ExpectSameDesign(d, separator);
-        ExpectSameVerification(c, separator);
-        ExpectSamePlotFields(c);
+        reach(design, ExpectSameDesign(d, separator));
+        reach(verify, ExpectSameVerification(c, separator));
+        reach(plot, ExpectSamePlotFields(c));
         if (HasFailure())
             return;
     }
+    auto expectReached = [](const Reached& reached, const Reached& wanted) {
+        for (const std::optional<std::string>& w : wanted)
+            EXPECT_TRUE(reached.contains(w)) << (w ? *w : "a full run");
+    };
+    expectReached(design, designWanted);
+    expectReached(verify, verifyWanted);
+    expectReached(plot, plotWanted);
 }
 
 }  // namespace
