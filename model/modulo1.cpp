@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field check, the peak scan and the sampling of the sweeps. The scan
-// and the sweeps run the local form of the response (response.h) on the
-// shared circuit and end with one ResponseAt, so every shared slot ends as
-// the step form leaves it.
+// and the sweeps run the steps of ResponseAt on local doubles for speed, and
+// end with one ResponseAt, so every shared slot ends as the step form leaves
+// it.
 #include "modulo1.h"
 
 #include <array>
@@ -28,8 +28,53 @@ constexpr bool IsAllowedInField(char c) noexcept
     return (c >= '0' && c <= '9') || c == 'e' || c == '.' || c == 'E' || c == '-' || c == '+';
 }
 
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kPi = 3.14159265358979;
+
+// What stays the same for every sample of a scan, computed once with the
+// very operations the step form repeats per sample.
+struct ScanCircuit {
+    double C1, C2, R1, R2, fc;
+    double pole;      // fc / Avo
+    double timeSum;   // (C1*R1 + C2*R1) + C2*R2
+    double inverseK;  // 1 / (1 + RB/RA)
+};
+
+struct Quotient {
+    double re, im;
+};
+
+[[nodiscard]] inline Quotient Divide(double a, double b, double c, double d) noexcept
+{
+    const double den = std::pow(c, 2) + std::pow(d, 2);
+    return {(a * c + b * d) / den, (b * c - a * d) / den};
+}
+
+struct Sample {
+    double modulo, fase;
+};
+
+// The steps of ResponseAt on local doubles: the same operations in the same
+// order, so every bit agrees, without the round trips through the shared
+// slots. Kept in this file so that the loops below get it inlined.
+[[nodiscard]] inline Sample ResponseSample(double fHz, const ScanCircuit& c) noexcept
+{
+    const double w = fHz * kTwoPi;
+    const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
+    const double passiveIm = w * c.timeSum;
+    const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
+    const Quotient opAmp = Divide(c.fc, 0, c.pole, fHz);
+    const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
+    const Quotient feedback = Divide(0, ((fHz * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
+    const Quotient gain = Divide(invPassive.re, invPassive.im,
+                                 (c.inverseK + invOpAmp.re) - feedback.re,
+                                 invOpAmp.im - feedback.im);
+    return {std::sqrt(std::pow(gain.re, 2) + std::pow(gain.im, 2)),
+            std::atan(gain.im / gain.re) * 180 / kPi};
+}
+
 // ResponseAt writes none of the circuit values, so a scan reads them once.
-[[nodiscard]] locals::Circuit CircuitOf(const Modulo1& m) noexcept
+[[nodiscard]] ScanCircuit CircuitOf(const Modulo1& m) noexcept
 {
     return {m.C1, m.C2, m.R1, m.R2, m.fc, m.fc / m.Avo, (m.C1 * m.R1 + m.C2 * m.R1) + m.C2 * m.R2,
             1 / (1 + m.RB / m.RA)};
@@ -140,14 +185,13 @@ void Modulo1::ScanPeaks() noexcept
     }
 
     // The samples before the last run on locals; FinishScan does the last.
-    const locals::Circuit circuit = CircuitOf(*this);
+    const ScanCircuit circuit = CircuitOf(*this);
     double* const moduli = ModuloSamples.data();
     double* const phases = FaseSamples.data();
     // A 64-bit counter: with N at the 32-bit maximum, i must still step past N.
     const double steps = static_cast<double>(n);
     for (std::int64_t i = 0; i < n; ++i) {
-        const locals::Sample s =
-            locals::Response(std::pow(10.0, ScanExponent(i, steps)), circuit);
+        const Sample s = ResponseSample(std::pow(10.0, ScanExponent(i, steps)), circuit);
         moduli[i] = s.modulo;
         phases[i] = s.fase;
     }
@@ -175,7 +219,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
         return false;
     }
 
-    const locals::Circuit circuit = CircuitOf(*this);
+    const ScanCircuit circuit = CircuitOf(*this);
     double* const plotModuli = PlotModuloSamples.data();
     double* const plotPhases = PlotFaseSamples.data();
     double* const moduli = ModuloSamples.data();
@@ -190,7 +234,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     for (std::int64_t j = 0; j <= last; ++j) {
         const double exponent = SweepExponent(j, k, steps, lowerDecadeIndex);
         const double frequency = std::pow(10.0, exponent);
-        const locals::Sample s = locals::Response(frequency, circuit);
+        const Sample s = ResponseSample(frequency, circuit);
         plotModuli[j] = s.modulo;
         plotPhases[j] = s.fase;
         const std::int64_t sixI = j * k + offset;
@@ -211,8 +255,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
         for (std::int64_t i = 0; i < n; ++i) {
             if (shared[static_cast<std::size_t>(i)])
                 continue;
-            const locals::Sample s =
-                locals::Response(std::pow(10.0, ScanExponent(i, steps)), circuit);
+            const Sample s = ResponseSample(std::pow(10.0, ScanExponent(i, steps)), circuit);
             moduli[i] = s.modulo;
             phases[i] = s.fase;
         }

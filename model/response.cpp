@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step form of the response. Every formula keeps its written order of
-// operations so that its results agree to the bit with the local form in
-// response.h, which the scan test holds against ResponseAt.
+// operations so that its results agree to the bit with the scan's local form
+// (modulo1.cpp), which the scan test holds against ResponseAt.
 #include "response.h"
 
 #include <cmath>
 
 namespace caldrina {
 
-using locals::kPi;
-using locals::kTwoPi;
+namespace {
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kPi = 3.14159265358979;
+}  // namespace
 
 void ResponseModel::ComplexDivide(const double& a, const double& b, const double& c,
                                   const double& d) noexcept
