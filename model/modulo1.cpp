@@ -56,7 +56,8 @@ struct Sample {
 
 // The steps of ResponseAt on local doubles: the same operations in the same
 // order, so every bit agrees, without the round trips through the shared
-// slots. Kept in this file so that the loops below get it inlined.
+// slots. File-local, so that the compiler can fit it to the loops below: as
+// an inline function of a header it made the scan half as slow again.
 [[nodiscard]] inline Sample ResponseSample(double fHz, const ScanCircuit& c) noexcept
 {
     const double w = fHz * kTwoPi;

@@ -12,8 +12,9 @@
 
 namespace caldrina {
 
-// The step form. Modulo1 is one: its callers write m.ResponseAt(m.f, ...)
-// with the shared circuit values. Units are ohm, farad and hertz.
+// The step form, with its slots. Modulo1 derives from it, so the callers
+// write m.ResponseAt(m.f, m.Avo, ...) with the shared circuit values and
+// read m.ModuloG. Units are ohm, farad and hertz.
 class ResponseModel {
 public:
     double ModuloG = 0;  // |Vo/Vi| at the last frequency
