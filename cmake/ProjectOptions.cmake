@@ -1,22 +1,50 @@
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Warnings and floating-point rules shared by every target. Contraction into
-# fused multiply-adds is off so results follow the written order of operations.
-add_library(caldrina_options INTERFACE)
-add_library(caldrina::options ALIAS caldrina_options)
-target_compile_options(caldrina_options INTERFACE
+# What every target is compiled with, one interface target per concern:
+#   caldrina::warnings         the compiler warnings (errors with CALDRINA_WARNINGS_AS_ERRORS)
+#   caldrina::qtfree_warnings  the warnings that Qt's own headers trip, for code that includes none
+#   caldrina::fp               the floating-point rules
+#   caldrina::sanitizers       the sanitizer options of the sanitize and fuzz builds
+# caldrina::options brings the warnings, the floating-point rules and the
+# sanitizers together; every target links it, the Qt-free ones also
+# caldrina::qtfree_warnings.
+option(CALDRINA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (on in scripts/test.sh)" OFF)
+
+add_library(caldrina_warnings INTERFACE)
+add_library(caldrina::warnings ALIAS caldrina_warnings)
+target_compile_options(caldrina_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion
-  -ffp-contract=off -fno-fast-math)
+  -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  $<$<BOOL:${CALDRINA_WARNINGS_AS_ERRORS}>:-Werror>)
+
+# QtWidgets/qwidget.h trips -Wnull-dereference in every file that includes it.
+add_library(caldrina_qtfree_warnings INTERFACE)
+add_library(caldrina::qtfree_warnings ALIAS caldrina_qtfree_warnings)
+target_compile_options(caldrina_qtfree_warnings INTERFACE -Wnull-dereference)
+
+# Contraction into fused multiply-adds is off so results follow the written
+# order of operations.
+add_library(caldrina_fp INTERFACE)
+add_library(caldrina::fp ALIAS caldrina_fp)
+target_compile_options(caldrina_fp INTERFACE -ffp-contract=off -fno-fast-math)
+
+add_library(caldrina_sanitizers INTERFACE)
+add_library(caldrina::sanitizers ALIAS caldrina_sanitizers)
 if(CALDRINA_FUZZ)
   # Everything, the model included, is instrumented for libFuzzer's coverage
   # and checked by both sanitizers; any report stops the run.
-  target_compile_options(caldrina_options INTERFACE
+  target_compile_options(caldrina_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1
     -fsanitize=fuzzer-no-link)
-  target_link_options(caldrina_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(caldrina_sanitizers INTERFACE -fsanitize=address,undefined)
 elseif(CALDRINA_SANITIZE)
-  target_compile_options(caldrina_options INTERFACE
+  target_compile_options(caldrina_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fsanitize=float-cast-overflow -fno-omit-frame-pointer -g)
-  target_link_options(caldrina_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(caldrina_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+
+add_library(caldrina_options INTERFACE)
+add_library(caldrina::options ALIAS caldrina_options)
+target_link_libraries(caldrina_options INTERFACE
+  caldrina::warnings caldrina::fp caldrina::sanitizers)

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 
 #include "numbers.h"
 
@@ -13,7 +18,10 @@ constexpr const char* kRationalHint =
     ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
-std::string Invalid(const char* what) { return std::string("Errore di inserimento dati per ") + what + kRationalHint; }
+std::string Invalid(const char* what)
+{
+    return std::string("Errore di inserimento dati per ") + what + kRationalHint;
+}
 
 // The field check shows its message through a sink; the commands keep it
 // as their refusal.
@@ -26,100 +34,79 @@ private:
     std::optional<std::string>& kept_;
 };
 
-// --- messages of the design fields ---
-struct FieldMessages {
+// One field of a form: where its text is, where its value goes, the unit
+// factor of its conversion and its two messages.
+template <class Texts>
+struct FieldRow {
+    const std::string Texts::*text;
+    double Modulo1::*target;  // nullptr: the command keeps the value itself
+    double factor;
     std::string missing;
     std::string invalid;
 };
 
-const FieldMessages& DesignMessages(int field)
+template <class Texts, std::size_t Count>
+using FormTable = std::array<FieldRow<Texts>, Count>;
+
+// --- "Calcola": the design fields, in the order they are checked ---
+enum DesignField : std::size_t { kDesignZ, kDesignFt, kDesignA, kDesignC, kDesignRA, kDesignCount };
+
+const FormTable<DesignTexts, kDesignCount>& DesignForm()
 {
-    static const FieldMessages messages[] = {
-        {"Hai dimenticato di scrivere il fattore di smorzamento z",
+    static const FormTable<DesignTexts, kDesignCount> form = {{
+        {&DesignTexts::z, nullptr, 1, "Hai dimenticato di scrivere il fattore di smorzamento z",
          Invalid("il fattore di smorzamento z")},
-        {"Hai dimenticato di scrivere la frequenza di taglio desiderata ft ",
+        {&DesignTexts::ft, &Modulo1::ft, 1,
+         "Hai dimenticato di scrivere la frequenza di taglio desiderata ft ",
          Invalid("la frequenza di taglio ft")},
-        {"Hai dimenticato di scrivere il guadagno in centro banda desiderato in dB ",
+        {&DesignTexts::A, nullptr, 1,
+         "Hai dimenticato di scrivere il guadagno in centro banda desiderato in dB ",
          Invalid("il guadagno in centro banda desiderato in dB")},
-        {"Hai dimenticato di scrivere il valore di C1=C2 in nF", Invalid("il valore di C1=C2 in nF")},
-        {"Hai dimenticato di scrivere il valore della resistenza RA in kohm ",
+        {&DesignTexts::C, nullptr, 1e-9, "Hai dimenticato di scrivere il valore di C1=C2 in nF",
+         Invalid("il valore di C1=C2 in nF")},
+        {&DesignTexts::RA, &Modulo1::RA, 1000,
+         "Hai dimenticato di scrivere il valore della resistenza RA in kohm ",
          Invalid("il valore della resistenza RA in kohm")},
-    };
-    return messages[field];
+    }};
+    return form;
 }
 
-// --- the verification fields, in the order they are checked ---
-enum CircuitField { kC1, kR1, kR2, kRA, kRB, kAvo, kFc, kC2, kF, kN, kCircuitFieldCount };
+// --- the verification fields, in the order they are checked; the plot
+// commands check them all but f ---
+enum CircuitField : std::size_t { kC1, kR1, kR2, kRA, kRB, kAvo, kFc, kC2, kF, kN, kCircuitCount };
 
-const FieldMessages& CircuitMessages(CircuitField field)
+const FormTable<CircuitTexts, kCircuitCount>& CircuitForm()
 {
-    static const FieldMessages messages[kCircuitFieldCount] = {
-        {"Hai dimenticato di scrivere il valore di C1 in nF", Invalid("il valore di C1 in nF")},
-        {"Hai dimenticato di scrivere il valore di R1 in kohm", Invalid("il valore di R1 in kohm")},
-        {"Hai dimenticato di scrivere il valore di R2 in kohm ", Invalid("il valore di R2 in kohm")},
-        {"Hai dimenticato di scrivere il valore di RA in kohm", Invalid("il valore di RA in kohm")},
-        {"Hai dimenticato di scrivere il valore di RB in kohm ", Invalid("il valore di RB in kohm")},
-        {"Hai dimenticato di scrivere il valore di Avo ", Invalid("il valore di Avo")},
-        {"Hai dimenticato di scrivere il valore di fc in MHz ", Invalid("il valore di fc in Mhz")},
-        {"Hai dimenticato di scrivere il valore di C2 in nF ", Invalid("il valore di C2 in nF")},
-        {"Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare "
+    static const FormTable<CircuitTexts, kCircuitCount> form = {{
+        {&CircuitTexts::C1, &Modulo1::C1, 1e-9,
+         "Hai dimenticato di scrivere il valore di C1 in nF", Invalid("il valore di C1 in nF")},
+        {&CircuitTexts::R1, &Modulo1::R1, 1000,
+         "Hai dimenticato di scrivere il valore di R1 in kohm", Invalid("il valore di R1 in kohm")},
+        {&CircuitTexts::R2, &Modulo1::R2, 1000,
+         "Hai dimenticato di scrivere il valore di R2 in kohm ",
+         Invalid("il valore di R2 in kohm")},
+        {&CircuitTexts::RA, &Modulo1::RA, 1000,
+         "Hai dimenticato di scrivere il valore di RA in kohm", Invalid("il valore di RA in kohm")},
+        {&CircuitTexts::RB, &Modulo1::RB, 1000,
+         "Hai dimenticato di scrivere il valore di RB in kohm ",
+         Invalid("il valore di RB in kohm")},
+        {&CircuitTexts::Avo, &Modulo1::Avo, 1, "Hai dimenticato di scrivere il valore di Avo ",
+         Invalid("il valore di Avo")},
+        {&CircuitTexts::fc, &Modulo1::fc, 1000000,
+         "Hai dimenticato di scrivere il valore di fc in MHz ", Invalid("il valore di fc in Mhz")},
+        {&CircuitTexts::C2, &Modulo1::C2, 1e-9,
+         "Hai dimenticato di scrivere il valore di C2 in nF ", Invalid("il valore di C2 in nF")},
+        {&CircuitTexts::f, &Modulo1::f, 1,
+         "Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare "
          "modulo e fase ",
          Invalid("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")},
-        {"Hai dimenticato di scrivere il valore del numero di campioni N ",
+        // N is rounded and range-checked by the command before it is stored.
+        {&CircuitTexts::N, nullptr, 1,
+         "Hai dimenticato di scrivere il valore del numero di campioni N ",
          "Errore di inserimento dati per il valore del numero di campioni N. Puoi scrivere "
          "soltanto numeri interi"},
-    };
-    return messages[field];
-}
-
-const std::string& TextOf(const CircuitTexts& t, CircuitField field)
-{
-    switch (field) {
-    case kC1: return t.C1;
-    case kR1: return t.R1;
-    case kR2: return t.R2;
-    case kRA: return t.RA;
-    case kRB: return t.RB;
-    case kAvo: return t.Avo;
-    case kFc: return t.fc;
-    case kC2: return t.C2;
-    case kF: return t.f;
-    case kN: break;
-    case kCircuitFieldCount: break;
-    }
-    return t.N;
-}
-
-double& TargetOf(Modulo1& m, CircuitField field)
-{
-    switch (field) {
-    case kC1: return m.C1;
-    case kR1: return m.R1;
-    case kR2: return m.R2;
-    case kRA: return m.RA;
-    case kRB: return m.RB;
-    case kAvo: return m.Avo;
-    case kFc: return m.fc;
-    case kC2: return m.C2;
-    case kF: break;
-    case kN: break;
-    case kCircuitFieldCount: break;
-    }
-    return m.f;
-}
-
-double UnitFactor(CircuitField field)
-{
-    switch (field) {
-    case kC1:
-    case kC2: return 1e-9;
-    case kR1:
-    case kR2:
-    case kRA:
-    case kRB: return 1000;
-    case kFc: return 1000000;
-    default: return 1;
-    }
+    }};
+    return form;
 }
 
 constexpr const char* kMsgAvoZero = "Avo non può essere zero!";
@@ -132,23 +119,54 @@ constexpr const char* kMsgNoFixedRange =
     "Devi selezionare il campo di frequenze del grafico, es: 1 Hz - 100 kHz";
 constexpr std::int32_t kMaxSamples = 1000000;
 
-// Result of converting one field: the value, or the field's refusal.
-struct Converted {
-    double value = 0;
-    bool ok = false;
-};
-
 // A converted value that is not finite (an overflowing text or unit
 // conversion) is refused like a bad character, before it is stored.
-Converted ConvertField(const std::string& text, double factor)
+std::optional<double> ConvertField(const std::string& text, double factor)
 {
     const double v = ValueOfText(text);
     if (!std::isfinite(v))
-        return {};
+        return std::nullopt;
     const double scaled = factor == 1 ? v : v * factor;
     if (!std::isfinite(scaled))
-        return {};
-    return {scaled, true};
+        return std::nullopt;
+    return scaled;
+}
+
+// Checks the rows of a form in table order, `except` left out, and stops at
+// the first one rejected: false, with its message in `message`.
+template <class Texts, std::size_t Count>
+[[nodiscard]] bool CheckFields(Modulo1& m, const Texts& t, const FormTable<Texts, Count>& form,
+                               std::optional<std::string>& message,
+                               std::optional<std::size_t> except = std::nullopt)
+{
+    KeptMessage sink(message);
+    for (std::size_t i = 0; i < Count; ++i) {
+        const FieldRow<Texts>& row = form[i];
+        if (i != except && !m.CheckInput(t.*row.text, row.missing, row.invalid, sink))
+            return false;
+    }
+    return true;
+}
+
+// Converts the given rows in the given order into `values` and into their
+// targets, and stops at the first whose value cannot be had: that row,
+// with nothing stored for it. Null when every row converted.
+template <class Texts, std::size_t Count>
+[[nodiscard]] const FieldRow<Texts>* ConvertFields(Modulo1& m, const Texts& t,
+                                                   const FormTable<Texts, Count>& form,
+                                                   std::initializer_list<std::size_t> order,
+                                                   std::array<double, Count>& values)
+{
+    for (const std::size_t i : order) {
+        const FieldRow<Texts>& row = form[i];
+        const std::optional<double> value = ConvertField(t.*row.text, row.factor);
+        if (!value)
+            return &row;
+        values[i] = *value;
+        if (row.target != nullptr)
+            m.*row.target = *value;
+    }
+    return nullptr;
 }
 
 double RoundHalfEven(double v)
@@ -167,50 +185,46 @@ struct CircuitOutcome {
     std::optional<std::string> message;
 };
 
+// The checks in table order, then the conversions: the circuit values in the
+// command's own order, fc after the Avo test, f (verification only) and N last.
 CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool withFrequency,
-                                      std::initializer_list<CircuitField> conversionOrder)
+                                      std::initializer_list<std::size_t> conversionOrder)
 {
     CircuitOutcome out;
-    KeptMessage sink(out.message);
-    for (int i = 0; i < kCircuitFieldCount; ++i) {
-        const auto field = static_cast<CircuitField>(i);
-        if (field == kF && !withFrequency)
-            continue;
-        const FieldMessages& msg = CircuitMessages(field);
-        if (!m.CheckInput(TextOf(t, field), msg.missing, msg.invalid, sink)) {
-            out.fieldRejected = true;
-            return out;
-        }
+    const auto& form = CircuitForm();
+    // The plot commands have no f to check.
+    const std::optional<std::size_t> except =
+        withFrequency ? std::nullopt : std::optional<std::size_t>(kF);
+    if (!CheckFields(m, t, form, out.message, except)) {
+        out.fieldRejected = true;
+        return out;
     }
     auto refuse = [&](const std::string& text) {
         m.MsgText = text;
         out.message = text;
         return out;
     };
-    auto convert = [&](CircuitField field) {
-        const Converted c = ConvertField(TextOf(t, field), UnitFactor(field));
-        if (c.ok)
-            TargetOf(m, field) = c.value;
-        return c.ok;
+    std::array<double, kCircuitCount> values{};
+    auto convert = [&](std::initializer_list<std::size_t> order) {
+        return ConvertFields(m, t, form, order, values);
     };
-    for (CircuitField field : conversionOrder) {
-        if (!convert(field))
-            return refuse(CircuitMessages(field).invalid);
-    }
+    if (const auto* bad = convert(conversionOrder))
+        return refuse(bad->invalid);
     if (m.Avo == 0)
         return refuse(kMsgAvoZero);
-    if (!convert(kFc))
-        return refuse(CircuitMessages(kFc).invalid);
+    if (const auto* bad = convert({kFc}))
+        return refuse(bad->invalid);
     if (m.fc == 0)
         return refuse(kMsgFcZero);
     if (m.RA == 0)
         return refuse(kMsgRaZero);
-    if (withFrequency && !convert(kF))
-        return refuse(CircuitMessages(kF).invalid);
-    const Converted n = ConvertField(t.N, 1);
-    if (!n.ok)
-        return refuse(CircuitMessages(kN).invalid);
-    const double rounded = RoundHalfEven(n.value);
+    if (withFrequency) {
+        if (const auto* bad = convert({kF}))
+            return refuse(bad->invalid);
+    }
+    if (const auto* bad = convert({kN}))
+        return refuse(bad->invalid);
+    const double rounded = RoundHalfEven(values[kN]);
     if (!(rounded >= 1 && rounded <= kMaxSamples))
         return refuse(kMsgNRange);
     m.N = static_cast<std::int32_t>(rounded);
@@ -218,37 +232,49 @@ CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool wi
     return out;
 }
 
+// The design formulas in their written order; R1, R2 and RB in kohm.
+struct DesignedResistors {
+    double R1, R2, RB;
+};
+
+DesignedResistors DesignResistors(double z, double A, double C, double ft, double RA) noexcept
+{
+    const double zz = std::pow(z, 2);
+    const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
+    const double r = std::sqrt(1 - 2 * zz + q);
+    const double wn = ft * 6.28318530717958 / r;
+    const double Km1 = std::pow(10.0, A / 20) - 1;
+    // At A = Amin the radicand is 0; rounding may take it just below.
+    double radicand = zz - 1 + Km1;
+    if (radicand < 0)
+        radicand = 0;
+    const double s = std::sqrt(radicand);
+    const double R2 = (0.001 / (C * wn)) * (s + z);
+    const double R1 = 1e-6 / (std::pow(C, 2) * (std::pow(wn, 2) * R2));
+    const double RB = RA * Km1 * 0.001;
+    return {R1, R2, RB};
+}
+
 }  // namespace
 
 DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decimalSeparator)
 {
     DesignOutcome out;
-    KeptMessage sink(out.message);
-    const std::string* texts[] = {&t.z, &t.ft, &t.A, &t.C, &t.RA};
-    for (int i = 0; i < 5; ++i) {
-        const FieldMessages& msg = DesignMessages(i);
-        if (!m.CheckInput(*texts[i], msg.missing, msg.invalid, sink)) {
-            out.fieldRejected = true;
-            return out;
-        }
+    const auto& form = DesignForm();
+    if (!CheckFields(m, t, form, out.message)) {
+        out.fieldRejected = true;
+        return out;
     }
     auto refuse = [&](const std::string& text) {
         out.message = text;
         return out;
     };
-
-    const Converted zc = ConvertField(t.z, 1);
-    if (!zc.ok)
-        return refuse(DesignMessages(0).invalid);
-    const double z = zc.value;
-    const Converted ftc = ConvertField(t.ft, 1);
-    if (!ftc.ok)
-        return refuse(DesignMessages(1).invalid);
-    m.ft = ftc.value;
-    const Converted ac = ConvertField(t.A, 1);
-    if (!ac.ok)
-        return refuse(DesignMessages(2).invalid);
-    const double A = ac.value;
+    std::array<double, kDesignCount> values{};
+    // z, ft and A before the least gain; C and RA only once it is met.
+    if (const auto* bad = ConvertFields(m, t, form, {kDesignZ, kDesignFt, kDesignA}, values))
+        return refuse(bad->invalid);
+    const double z = values[kDesignZ];
+    const double A = values[kDesignA];
 
     // With z^2 >= 2 the least gain has no value, and every gain has a real
     // solution: the bound is left empty and not checked.
@@ -262,36 +288,20 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
         out.label12 = std::string();
     }
 
-    const Converted cc = ConvertField(t.C, 1e-9);
-    if (!cc.ok)
-        return refuse(DesignMessages(3).invalid);
-    const double C = cc.value;
-    const Converted rac = ConvertField(t.RA, 1000);
-    if (!rac.ok)
-        return refuse(DesignMessages(4).invalid);
-    m.RA = rac.value;
+    if (const auto* bad = ConvertFields(m, t, form, {kDesignC, kDesignRA}, values))
+        return refuse(bad->invalid);
+    const double C = values[kDesignC];
     if (C == 0)
         return refuse("C non può essere zero!");
     if (m.ft == 0)
         return refuse("ft non può essere zero!");
 
-    const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
-    const double r = std::sqrt(1 - 2 * zz + q);
-    const double wn = m.ft * 6.28318530717958 / r;
-    const double Km1 = std::pow(10.0, A / 20) - 1;
-    // At A = Amin the radicand is 0; rounding may take it just below.
-    double radicand = zz - 1 + Km1;
-    if (radicand < 0)
-        radicand = 0;
-    const double s = std::sqrt(radicand);
-    const double R2 = (0.001 / (C * wn)) * (s + z);
-    const double R1 = 1e-6 / (std::pow(C, 2) * (std::pow(wn, 2) * R2));
-    const double RB = m.RA * Km1 * 0.001;
-    if (!std::isfinite(R1) || !std::isfinite(R2) || !std::isfinite(RB))
+    const DesignedResistors r = DesignResistors(z, A, C, m.ft, m.RA);
+    if (!std::isfinite(r.R1) || !std::isfinite(r.R2) || !std::isfinite(r.RB))
         return refuse(kMsgNoDesign);
-    m.R2 = R2;
-    m.R1 = R1;
-    m.RB = RB;
+    m.R2 = r.R2;
+    m.R1 = r.R1;
+    m.RB = r.RB;
 
     auto caption = [&](double value) {
         m.ScratchText = FormatValue(value, pattern::Resistor, decimalSeparator);

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared state of the program and the routines that work on it: the
-// response model, the peak scan and the field check. Routines hand their
-// results back through the member variables, as the handlers expect.
+// response model (its step form and slots come from ResponseModel, see
+// response.h), the peak scan, the sampling of the sweeps and the field
+// check. Routines hand their results back through the member variables, as
+// the handlers expect.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "response.h"
 
 namespace caldrina {
 
@@ -19,7 +23,7 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
-class Modulo1 {
+class Modulo1 : public ResponseModel {
 public:
     // Circuit (ohm, farad, hertz; R1, R2, RB in kohm right after the design).
     double R1 = 0;
@@ -39,8 +43,8 @@ public:
     std::vector<double> PlotFaseSamples;
     std::vector<double> ModuloSamples;
     std::vector<double> FaseSamples;
-    double ModuloG = 0;
-    double FaseG = 0;
+    // ModuloG, FaseG and the complex slots of the step form come with
+    // ResponseModel.
     double ModuloGMax = 0;
     double FaseGMax = 0;
     std::string FieldText;
@@ -51,25 +55,6 @@ public:
     std::int16_t LowerDecadeIndex = 0;
     std::int16_t UpperDecadeIndex = 0;
     std::int16_t PlotMode = 0;
-    double NumRe = 0, NumIm = 0, DenRe = 0, DenIm = 0, QuotRe = 0, QuotIm = 0;
-    double OpAmpRe = 0, OpAmpIm = 0, PassiveRe = 0, PassiveIm = 0, InvOpAmpRe = 0,
-           InvOpAmpIm = 0, GainRe = 0, GainIm = 0, InvPassiveRe = 0, InvPassiveIm = 0,
-           FeedbackRe = 0, FeedbackIm = 0;
-
-    // Complex helpers: results in the member pairs named after each routine.
-    void ComplexDivide(const double& a, const double& b, const double& c, const double& d) noexcept;
-    void OpAmpGain(const double& f, const double& fc, const double& Avo) noexcept;
-    void PassiveDenominator(const double& f, const double& C1, const double& C2,
-                            const double& R1, const double& R2) noexcept;
-    void PassiveReciprocal(const double& f, const double& C1, const double& C2,
-                           const double& R1, const double& R2) noexcept;
-    void FeedbackTerm(const double& f, const double& C1, const double& C2,
-                      const double& R1, const double& R2) noexcept;
-
-    // Closed-loop Vo/Vi at f into ModuloG and FaseG (degrees).
-    void ResponseAt(const double& f, const double& Avo, const double& fc, const double& C1,
-                    const double& C2, const double& R1, const double& R2, const double& RA,
-                    const double& RB) noexcept;
 
     // Largest modulus and phase over 1 Hz..1 MHz in N steps, into ModuloGMax
     // and FaseGMax. With N < 1 (or arrays that cannot be had) nothing changes.

@@ -54,45 +54,48 @@ constexpr std::int64_t kUnderflowScale = -400;
 // round exactly as the whole digit string would.
 constexpr std::size_t kKeptDigits = 800;
 
-}  // namespace
-
-double ValueOfText(std::string_view text) noexcept
-{
-    NumberCursor cursor(text);
-
-    bool negative = false;
-    if (const char c = cursor.Peek(); c == '+' || c == '-') {
-        negative = c == '-';
-        cursor.Advance();
-    }
-
-    // "0." then the significant digits, the sticky digit and "e<scale>".
-    std::array<char, 2 + kKeptDigits + 1 + 1 + 24> decimal{};
-    decimal[0] = '0';
-    decimal[1] = '.';
+// The digits read so far, as the text that from_chars will read: "0.", the
+// significant digits, then room for the sticky digit and "e<scale>".
+struct Significand {
+    std::array<char, 2 + kKeptDigits + 1 + 1 + 24> decimal{'0', '.'};
     std::size_t length = 2;
     bool nonZeroDropped = false;
-
+    bool anySignificant = false;
     // The number is 0.<significant digits> x 10^(pointScale + exponent):
     // leading zeros only move the point, so any number of digits fits.
-    bool anySignificant = false;
     std::int64_t pointScale = 0;
+};
+
+// An optional "+" or "-"; true for "-".
+[[nodiscard]] bool ReadSign(NumberCursor& cursor) noexcept
+{
+    const char c = cursor.Peek();
+    if (c != '+' && c != '-') {
+        return false;
+    }
+    cursor.Advance();
+    return c == '-';
+}
+
+// Digits with at most one ".".
+void ReadSignificand(NumberCursor& cursor, Significand& s) noexcept
+{
     bool seenPoint = false;
     for (char c = cursor.Peek();; c = cursor.Peek()) {
         if (IsDigit(c)) {
-            if (c == '0' && !anySignificant) {
+            if (c == '0' && !s.anySignificant) {
                 if (seenPoint) {
-                    --pointScale;
+                    --s.pointScale;
                 }
             } else {
-                anySignificant = true;
-                if (length < 2 + kKeptDigits) {
-                    decimal[length++] = c;
+                s.anySignificant = true;
+                if (s.length < 2 + kKeptDigits) {
+                    s.decimal[s.length++] = c;
                 } else if (c != '0') {
-                    nonZeroDropped = true;
+                    s.nonZeroDropped = true;
                 }
                 if (!seenPoint) {
-                    ++pointScale;
+                    ++s.pointScale;
                 }
             }
         } else if (c == '.' && !seenPoint) {
@@ -102,31 +105,30 @@ double ValueOfText(std::string_view text) noexcept
         }
         cursor.Advance();
     }
+}
 
+// An optional exponent: "E", "e", "D" or "d", an optional sign, digits. A
+// marker without digits adds nothing.
+[[nodiscard]] std::int64_t ReadExponent(NumberCursor& cursor) noexcept
+{
+    if (const char c = cursor.Peek(); c != 'E' && c != 'e' && c != 'D' && c != 'd') {
+        return 0;
+    }
+    cursor.Advance();
+    const bool negative = ReadSign(cursor);
     std::int64_t exponent = 0;
-    if (const char c = cursor.Peek(); c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    for (char d = cursor.Peek(); IsDigit(d); d = cursor.Peek()) {
+        exponent = std::min<std::int64_t>(exponent * 10 + (d - '0'), kExponentCap);
         cursor.Advance();
-        bool negativeExponent = false;
-        if (const char s = cursor.Peek(); s == '+' || s == '-') {
-            negativeExponent = s == '-';
-            cursor.Advance();
-        }
-        for (char d = cursor.Peek(); IsDigit(d); d = cursor.Peek()) {
-            exponent = std::min<std::int64_t>(exponent * 10 + (d - '0'), kExponentCap);
-            cursor.Advance();
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
     }
+    return negative ? -exponent : exponent;
+}
 
-    // A zero of any sign is plain 0: "-0" carries nothing for this program.
-    if (!anySignificant) {
-        return 0.0;
-    }
-
+// The value of 0.<significant digits> x 10^scale, correctly rounded; beyond
+// the range of a double it is +-infinity or 0.
+[[nodiscard]] double ValueOf(Significand& s, std::int64_t scale, bool negative) noexcept
+{
     const double infinity = std::numeric_limits<double>::infinity();
-    const std::int64_t scale = pointScale + exponent;
     if (scale > kOverflowScale) {
         return negative ? -infinity : infinity;
     }
@@ -134,15 +136,15 @@ double ValueOfText(std::string_view text) noexcept
         return 0.0;
     }
 
-    if (nonZeroDropped) {
-        decimal[length++] = '1';
+    if (s.nonZeroDropped) {
+        s.decimal[s.length++] = '1';
     }
-    decimal[length++] = 'e';
-    char* const last = decimal.data() + decimal.size();
-    char* const scaleEnd = std::to_chars(decimal.data() + length, last, scale).ptr;
+    s.decimal[s.length++] = 'e';
+    char* const last = s.decimal.data() + s.decimal.size();
+    char* const scaleEnd = std::to_chars(s.decimal.data() + s.length, last, scale).ptr;
 
     double magnitude = 0.0;
-    const std::errc error = std::from_chars(decimal.data(), scaleEnd, magnitude).ec;
+    const std::errc error = std::from_chars(s.decimal.data(), scaleEnd, magnitude).ec;
     if (error == std::errc::result_out_of_range) {
         // The conversion leaves the value alone when it over- or underflows.
         if (scale <= 0) {
@@ -153,6 +155,22 @@ double ValueOfText(std::string_view text) noexcept
         return 0.0;
     }
     return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double ValueOfText(std::string_view text) noexcept
+{
+    NumberCursor cursor(text);
+    const bool negative = ReadSign(cursor);
+    Significand digits;
+    ReadSignificand(cursor, digits);
+    const std::int64_t exponent = ReadExponent(cursor);
+    // A zero of any sign is plain 0: "-0" carries nothing for this program.
+    if (!digits.anySignificant) {
+        return 0.0;
+    }
+    return ValueOf(digits, digits.pointScale + exponent, negative);
 }
 
 namespace {
@@ -237,9 +255,8 @@ void AppendExponent(std::string& out, int exponent)
     out.append(text.data(), end);
 }
 
-}  // namespace
-
-std::string FormatValue(double value, std::string_view pattern, std::string_view decimalSeparator)
+// The pattern's layout, or null for a pattern that is not one of them.
+[[nodiscard]] const Layout* LayoutOf(std::string_view pattern) noexcept
 {
     const Layout* layout = nullptr;
     for (const Layout& candidate : kLayouts) {
@@ -247,6 +264,86 @@ std::string FormatValue(double value, std::string_view pattern, std::string_view
             layout = &candidate;
         }
     }
+    return layout;
+}
+
+// The digits a scientific pattern shows, without separator, rounded half
+// away from zero on the 15-digit form, and the exponent they go with.
+void ScientificDigits(const Layout& layout, double magnitude, const DecimalForm& form,
+                      std::string& shown, int& exponent)
+{
+    const std::size_t count = layout.integerDigits + layout.fractionDigits;
+    if (magnitude == 0.0) {
+        shown.assign(count, '0');
+        return;
+    }
+    shown.assign(form.digits.data(), count);
+    exponent = form.exponent - static_cast<int>(layout.integerDigits - 1);
+    if (form.digits[count] >= '5') {
+        IncrementDigits(shown);
+        if (shown.size() > count) {
+            // 999.996 became 1000.00: one digit less, one decade more.
+            shown.pop_back();
+            ++exponent;
+        }
+    }
+}
+
+// The digits a fixed-point pattern shows, without separator: those of the
+// 15-digit form down to the last shown decimal place, rounded half away
+// from zero, padded with zeros in front to the pattern's least width.
+void FixedDigits(const Layout& layout, double magnitude, const DecimalForm& form,
+                 std::string& shown)
+{
+    const long keep =
+        magnitude == 0.0 ? -1 : form.exponent + static_cast<long>(layout.fractionDigits) + 1;
+    if (keep >= static_cast<long>(kSignificantDigits)) {
+        shown.assign(form.digits.data(), kSignificantDigits);
+        shown.append(static_cast<std::size_t>(keep) - kSignificantDigits, '0');
+    } else if (keep >= 0) {
+        shown.assign(form.digits.data(), static_cast<std::size_t>(keep));
+        if (form.digits[static_cast<std::size_t>(keep)] >= '5') {
+            IncrementDigits(shown);
+        }
+    }
+    const std::size_t least = layout.integerDigits + layout.fractionDigits;
+    if (shown.size() < least) {
+        shown.insert(0, least - shown.size(), '0');
+    }
+}
+
+// The text: the sign unless every shown digit is 0, the prefix, the
+// integer digits, the separator and the fraction, the exponent, the suffix.
+[[nodiscard]] std::string Assemble(bool negative, const Layout& layout, const std::string& shown,
+                                   int exponent, std::string_view decimalSeparator)
+{
+    const bool shownZero = shown.find_first_not_of('0') == std::string::npos;
+    const std::size_t integerCount =
+        layout.scientific ? layout.integerDigits : shown.size() - layout.fractionDigits;
+
+    std::string out;
+    out.reserve(shown.size() + decimalSeparator.size() + 16);
+    if (negative && !shownZero) {
+        out += '-';
+    }
+    out += layout.prefix;
+    out.append(shown, 0, integerCount);
+    if (layout.fractionDigits > 0) {
+        out += decimalSeparator;
+        out.append(shown, integerCount, std::string::npos);
+    }
+    if (layout.scientific) {
+        AppendExponent(out, exponent);
+    }
+    out += layout.suffix;
+    return out;
+}
+
+}  // namespace
+
+std::string FormatValue(double value, std::string_view pattern, std::string_view decimalSeparator)
+{
+    const Layout* layout = LayoutOf(pattern);
     if (layout == nullptr || !std::isfinite(value)) {
         return {};
     }
@@ -257,66 +354,14 @@ std::string FormatValue(double value, std::string_view pattern, std::string_view
         return {};
     }
 
-    // The shown digits without separator, rounded half away from zero on the
-    // 15-digit form.
     std::string shown;
     int exponent = 0;
     if (layout->scientific) {
-        const std::size_t count = layout->integerDigits + layout->fractionDigits;
-        if (magnitude == 0.0) {
-            shown.assign(count, '0');
-        } else {
-            shown.assign(form.digits.data(), count);
-            exponent = form.exponent - static_cast<int>(layout->integerDigits - 1);
-            if (form.digits[count] >= '5') {
-                IncrementDigits(shown);
-                if (shown.size() > count) {
-                    // 999.996 became 1000.00: one digit less, one decade more.
-                    shown.pop_back();
-                    ++exponent;
-                }
-            }
-        }
+        ScientificDigits(*layout, magnitude, form, shown, exponent);
     } else {
-        // Digits of the 15-digit form down to the last shown decimal place.
-        const long keep = magnitude == 0.0
-                              ? -1
-                              : form.exponent + static_cast<long>(layout->fractionDigits) + 1;
-        if (keep >= static_cast<long>(kSignificantDigits)) {
-            shown.assign(form.digits.data(), kSignificantDigits);
-            shown.append(static_cast<std::size_t>(keep) - kSignificantDigits, '0');
-        } else if (keep >= 0) {
-            shown.assign(form.digits.data(), static_cast<std::size_t>(keep));
-            if (form.digits[static_cast<std::size_t>(keep)] >= '5') {
-                IncrementDigits(shown);
-            }
-        }
-        const std::size_t least = layout->integerDigits + layout->fractionDigits;
-        if (shown.size() < least) {
-            shown.insert(0, least - shown.size(), '0');
-        }
+        FixedDigits(*layout, magnitude, form, shown);
     }
-
-    const bool shownZero = shown.find_first_not_of('0') == std::string::npos;
-    const std::size_t integerCount = layout->scientific ? layout->integerDigits
-                                                        : shown.size() - layout->fractionDigits;
-
-    std::string out;
-    out.reserve(shown.size() + decimalSeparator.size() + 16);
-    if (value < 0 && !shownZero) {
-        out += '-';
-    }
-    out += layout->prefix;
-    out.append(shown, 0, integerCount);
-    if (layout->fractionDigits > 0) {
-        out += decimalSeparator;
-        out.append(shown, integerCount, std::string::npos);
-    }
-    if (layout->scientific) {
-        AppendExponent(out, exponent);
-    }
-    out += layout->suffix;
-    return out;
+    return Assemble(value < 0, *layout, shown, exponent, decimalSeparator);
 }
 
 std::string ForceDecimalPoint(std::string_view text, std::string_view decimalSeparator)

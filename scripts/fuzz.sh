@@ -6,7 +6,7 @@
 # in fuzz/corpus/<target>, then runs each target for a bounded time from it.
 # Fails on the first finding: a crash, a sanitizer report, a broken property,
 # a leak or a slow input. CALDRINA_FUZZ_SECONDS sets the time of each target
-# (default 15).
+# (default 15). Like scripts/test.sh, it builds with warnings as errors.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/deps.sh
@@ -15,7 +15,7 @@ build="$PWD/build/fuzz"
 seconds="${CALDRINA_FUZZ_SECONDS:-15}"
 
 echo "== fuzz targets (clang, libFuzzer): fuzz preset, in $build"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DCALDRINA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 echo "== seed corpus"
 ctest --preset fuzz

@@ -8,6 +8,7 @@
 # what CI runs.
 # With --quick: only builds the release preset and runs the model and window
 # tests, for everyday work.
+# Both runs build with CALDRINA_WARNINGS_AS_ERRORS: a warning fails them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 quick=false
@@ -23,9 +24,10 @@ else
   caldrina_install_deps build test check fuzz
 fi
 jobs=$(nproc)
+strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
 
 echo "== build: release preset, in $PWD/build/release"
-cmake --preset release >/dev/null
+cmake --preset release "$strict" >/dev/null
 cmake --build --preset release -j "$jobs"
 echo "== model and window tests"
 ctest --preset release -j "$jobs"
@@ -41,7 +43,7 @@ echo "== install and Debian package"
 bash scripts/package-check.sh build/release
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer: sanitize preset, in $PWD/build/sanitize"
-cmake --preset sanitize >/dev/null
+cmake --preset sanitize "$strict" >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
