@@ -90,6 +90,13 @@ int FloorWithin(double p, int limit) noexcept
     return static_cast<int>(p);
 }
 
+// Where a pen wider than a pixel starts, for a position p within [0, limit]
+// and the pen's offset. Out of line, off the one-pixel path.
+[[gnu::noinline]] int WidePenStart(double p, int limit, double offset) noexcept
+{
+    return static_cast<int>(std::floor(std::clamp(p, 0.0, static_cast<double>(limit)) - offset));
+}
+
 // Past any screen: a larger ratio is taken as this one.
 constexpr double kLargestRatio = 64;
 
@@ -136,20 +143,14 @@ double Canvas::PixelY(double y) const noexcept
 
 // A one-pixel pen starts in the pixel that holds the position; a pen of n
 // pixels starts (n - 1) / 2 before it, so that its pixels are those nearest.
-int Canvas::PenColumn(double px) const noexcept
+inline int Canvas::PenColumn(double px) const noexcept
 {
-    if (pen_ == 1)
-        return FloorWithin(px, width_);
-    const double within = std::clamp(px, 0.0, static_cast<double>(width_));
-    return static_cast<int>(std::floor(within - penOffset_));
+    return pen_ == 1 ? FloorWithin(px, width_) : WidePenStart(px, width_, penOffset_);
 }
 
-int Canvas::PenRow(double py) const noexcept
+inline int Canvas::PenRow(double py) const noexcept
 {
-    if (pen_ == 1)
-        return FloorWithin(py, height_);
-    const double within = std::clamp(py, 0.0, static_cast<double>(height_));
-    return static_cast<int>(std::floor(within - penOffset_));
+    return pen_ == 1 ? FloorWithin(py, height_) : WidePenStart(py, height_, penOffset_);
 }
 
 void Canvas::DrawLine(const Segment& s)
@@ -244,8 +245,11 @@ void Canvas::CurveSteps(std::span<const CurveStep> steps)
     curveEnds_ = {modulo, phase};
 }
 
-inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x, double y,
-                         bool sameColumn, int px, std::uint32_t argb) noexcept
+// Kept inline by force: it runs twice for every step, and the compiler
+// would otherwise call it.
+[[gnu::always_inline]] inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x,
+                                                double y, bool sameColumn, int px,
+                                                std::uint32_t argb) noexcept
 {
     // Still on its pixel: the line is the pen there.
     if (sameColumn && px == from.px && from.row.Contains(y)) {
@@ -324,7 +328,7 @@ void Canvas::Raster::Walk(int px, int py, int qx, int qy, const Plot& plot) noex
 }
 
 // The pen's square from (px, py), what of it lies on the image.
-void Canvas::Raster::Square(int px, int py, std::uint32_t argb) const noexcept
+inline void Canvas::Raster::Square(int px, int py, std::uint32_t argb) const noexcept
 {
     const int left = std::max(px, 0);
     const int right = std::min(px + pen, width);

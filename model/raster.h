@@ -56,12 +56,6 @@ public:
     // User point to continuous pixel position (0..width, 0..height).
     [[nodiscard]] double PixelX(double x) const noexcept;
     [[nodiscard]] double PixelY(double y) const noexcept;
-    // The first column (row) the pen covers at a continuous position within
-    // 0..width (0..height): for a one-pixel pen the pixel that holds it, the
-    // far edge belonging to none; a wider pen is centred on the position, so
-    // near the near edge it may start before the first pixel.
-    [[nodiscard]] int PenColumn(double px) const noexcept;
-    [[nodiscard]] int PenRow(double py) const noexcept;
 
 private:
     // Values of one coordinate known to land on one pixel; empty by default.
@@ -100,6 +94,12 @@ private:
         void Square(int px, int py, std::uint32_t argb) const noexcept;
     };
 
+    // The first column (row) the pen covers at a continuous position within
+    // 0..width (0..height): for a one-pixel pen the pixel that holds it, the
+    // far edge belonging to none; a wider pen is centred on the position, so
+    // near the near edge it may start before the first pixel.
+    [[nodiscard]] int PenColumn(double px) const noexcept;
+    [[nodiscard]] int PenRow(double py) const noexcept;
     [[nodiscard]] Span ColumnSpan(int px) const noexcept;
     [[nodiscard]] Span RowSpan(int py) const noexcept;
     void Join(const Raster& raster, CurveEnd& from, double x, double y, bool sameColumn, int px,
