@@ -63,7 +63,8 @@ private:
         double lo = 1, hi = 0;
         [[nodiscard]] bool Contains(double v) const noexcept { return v >= lo && v <= hi; }
     };
-    // Pen column of a step outside the area; a wide pen may start at -1.
+    // Pen column of a step outside the area; a wide pen may start a column
+    // or two before the first.
     static constexpr int kOutside = -(1 << 30);
     // The column of the last curve step, and its span once it has a second step.
     struct Column {

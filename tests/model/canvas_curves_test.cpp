@@ -54,8 +54,8 @@ Canvas DrawnSegmentBySegment(const std::vector<CurveStep>& steps, const Picture&
 }
 
 // The steps handed over in stretches of the given lengths, in turn.
-Canvas DrawnInStretches(const std::vector<CurveStep>& steps, const std::vector<std::size_t>& lengths,
-                        const Picture& p)
+Canvas DrawnInStretches(const std::vector<CurveStep>& steps,
+                        const std::vector<std::size_t>& lengths, const Picture& p)
 {
     Canvas canvas = Blank(p);
     // Something drawn before, and a start that forgets where it ended.

@@ -749,7 +749,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LineIdentity,
                          ::testing::Values(PictureSize{"PlotArea", 813, 559},
                                            PictureSize{"Form2PlotArea", 813, 561},
                                            PictureSize{"Square", 110, 110},
-                                           PictureSize{"Tiny", 7, 5}, PictureSize{"OnePixel", 1, 1}),
+                                           PictureSize{"Tiny", 7, 5},
+                                           PictureSize{"OnePixel", 1, 1}),
                          test::RowName{});
 
 }  // namespace

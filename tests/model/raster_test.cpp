@@ -290,8 +290,10 @@ TEST_P(SlopedLineAtRatioTwo, StepsOneDevicePixelAtATimeTwoPixelsThick)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SlopedLineAtRatioTwo,
-    testing::Values(SlopedCase{"Steep", 10, 100, 20, 60}, SlopedCase{"SteepLeftwards", 70, 5, 40, 105},
-                    SlopedCase{"Shallow", 30, 50, 90, 40}, SlopedCase{"ShallowFalling", 5, 20, 100, 70},
+    testing::Values(SlopedCase{"Steep", 10, 100, 20, 60},
+                    SlopedCase{"SteepLeftwards", 70, 5, 40, 105},
+                    SlopedCase{"Shallow", 30, 50, 90, 40},
+                    SlopedCase{"ShallowFalling", 5, 20, 100, 70},
                     SlopedCase{"NearlyVertical", 50, 5, 51, 105},
                     SlopedCase{"NearlyHorizontal", 5, 30, 105, 31.5},
                     SlopedCase{"Diagonal", 10, 10, 100, 100}),
