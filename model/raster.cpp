@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -89,10 +90,30 @@ int FloorWithin(double p, int limit) noexcept
     return static_cast<int>(p);
 }
 
+// Where a pen wider than a pixel starts, for a position p within [0, limit]
+// and the pen's offset. Out of line, off the one-pixel path.
+[[gnu::noinline]] int WidePenStart(double p, int limit, double offset) noexcept
+{
+    return static_cast<int>(std::floor(std::clamp(p, 0.0, static_cast<double>(limit)) - offset));
+}
+
+// Past any screen: a larger ratio is taken as this one.
+constexpr double kLargestRatio = 64;
+
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+DeviceRaster RasterAtRatio(int width, int height, double ratio) noexcept
+{
+    const double r = ratio > 0 && ratio <= kLargestRatio ? ratio : (ratio > 0 ? kLargestRatio : 1);
+    const auto device = [r](int size) {
+        return size > 0 ? static_cast<int>(std::lround(static_cast<double>(size) * r)) : 0;
+    };
+    return {device(width), device(height), std::max(1, static_cast<int>(std::lround(r)))};
+}
+
+Canvas::Canvas(int width, int height, int pen)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pen_(pen > 1 ? pen : 1),
+      penOffset_((pen_ - 1) / 2.0),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kWhite)
 {
 }
@@ -120,6 +141,18 @@ double Canvas::PixelY(double y) const noexcept
     return (kUserSpan - y) * height_ / kUserSpan;
 }
 
+// A one-pixel pen starts in the pixel that holds the position; a pen of n
+// pixels starts (n - 1) / 2 before it, so that its pixels are those nearest.
+inline int Canvas::PenColumn(double px) const noexcept
+{
+    return pen_ == 1 ? FloorWithin(px, width_) : WidePenStart(px, width_, penOffset_);
+}
+
+inline int Canvas::PenRow(double py) const noexcept
+{
+    return pen_ == 1 ? FloorWithin(py, height_) : WidePenStart(py, height_, penOffset_);
+}
+
 void Canvas::DrawLine(const Segment& s)
 {
     DrawLine(s.x1, s.y1, s.x2, s.y2, s.colour == LineColour::Red ? kRed : kBlack);
@@ -144,9 +177,9 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2, std::uint32_t 
         !ClipToArea(x1, y1, x2, y2, c))
         return;
 
-    const Raster raster{pixels_.data(), width_, height_};
-    raster.Line(FloorWithin(PixelX(c.x1), width_), FloorWithin(PixelY(c.y1), height_),
-                FloorWithin(PixelX(c.x2), width_), FloorWithin(PixelY(c.y2), height_), argb);
+    const Raster raster{pixels_.data(), width_, height_, pen_};
+    raster.Line(PenColumn(PixelX(c.x1)), PenRow(PixelY(c.y1)), PenColumn(PixelX(c.x2)),
+                PenRow(PixelY(c.y2)), argb);
 }
 
 void Canvas::StartCurves()
@@ -156,16 +189,20 @@ void Canvas::StartCurves()
 }
 
 // The spans: the inverse of the mapping, narrowed by a millionth of a pixel,
-// and both ends put through the mapping itself. The mapping never decreases
-// (or, for y, never increases), so every value between two ends that land on
-// the pixel lands there too.
+// kept within the area, and both ends put through the mapping itself. The
+// mapping never decreases (or, for y, never increases), so every value
+// between two ends that land on the pen place lands there too. (For a
+// one-pixel pen the inverse lies inside the area already.)
 Canvas::Span Canvas::ColumnSpan(int px) const noexcept
 {
     constexpr double kNarrow = 1e-6;
     if (px < 0 || px >= width_)
         return {};
-    const Span span{(px + kNarrow) * kUserSpan / width_, (px + 1 - kNarrow) * kUserSpan / width_};
-    if (FloorWithin(PixelX(span.lo), width_) != px || FloorWithin(PixelX(span.hi), width_) != px)
+    Span span{(px + penOffset_ + kNarrow) * kUserSpan / width_,
+              (px + 1 + penOffset_ - kNarrow) * kUserSpan / width_};
+    if (pen_ > 1)
+        span = {std::clamp(span.lo, 0.0, kUserSpan), std::clamp(span.hi, 0.0, kUserSpan)};
+    if (PenColumn(PixelX(span.lo)) != px || PenColumn(PixelX(span.hi)) != px)
         return {};
     return span;
 }
@@ -175,9 +212,11 @@ Canvas::Span Canvas::RowSpan(int py) const noexcept
     constexpr double kNarrow = 1e-6;
     if (py < 0 || py >= height_)
         return {};
-    const Span span{kUserSpan - (py + 1 - kNarrow) * kUserSpan / height_,
-                    kUserSpan - (py + kNarrow) * kUserSpan / height_};
-    if (FloorWithin(PixelY(span.lo), height_) != py || FloorWithin(PixelY(span.hi), height_) != py)
+    Span span{kUserSpan - (py + 1 + penOffset_ - kNarrow) * kUserSpan / height_,
+              kUserSpan - (py + penOffset_ + kNarrow) * kUserSpan / height_};
+    if (pen_ > 1)
+        span = {std::clamp(span.lo, 0.0, kUserSpan), std::clamp(span.hi, 0.0, kUserSpan)};
+    if (PenRow(PixelY(span.lo)) != py || PenRow(PixelY(span.hi)) != py)
         return {};
     return span;
 }
@@ -187,14 +226,14 @@ void Canvas::CurveSteps(std::span<const CurveStep> steps)
     if (width_ == 0 || height_ == 0)
         return;  // nothing to draw on, ever: a canvas keeps its size
     // Worked on as locals: a pixel store could otherwise alias the members.
-    const Raster raster{pixels_.data(), width_, height_};
+    const Raster raster{pixels_.data(), width_, height_, pen_};
     Column column = column_;
     CurveEnd modulo = curveEnds_[0];
     CurveEnd phase = curveEnds_[1];
     for (const CurveStep& step : steps) {
         const bool sameColumn = column.span.Contains(step.x);
         if (!sameColumn) {
-            const int px = InsideArea(step.x) ? FloorWithin(PixelX(step.x), width_) : -1;
+            const int px = InsideArea(step.x) ? PenColumn(PixelX(step.x)) : kOutside;
             // A second step in the column: from now on it is known by its span.
             column.span = px == column.px ? ColumnSpan(px) : Span{};
             column.px = px;
@@ -206,19 +245,21 @@ void Canvas::CurveSteps(std::span<const CurveStep> steps)
     curveEnds_ = {modulo, phase};
 }
 
-inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x, double y,
-                         bool sameColumn, int px, std::uint32_t argb) noexcept
+// Kept inline by force: it runs twice for every step, and the compiler
+// would otherwise call it.
+[[gnu::always_inline]] inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x,
+                                                double y, bool sameColumn, int px,
+                                                std::uint32_t argb) noexcept
 {
-    // Still on its pixel: the line is that pixel.
+    // Still on its pixel: the line is the pen there.
     if (sameColumn && px == from.px && from.row.Contains(y)) {
-        raster.pixels[static_cast<std::size_t>(from.py) * static_cast<std::size_t>(raster.width) +
-                      static_cast<std::size_t>(px)] = argb;
+        raster.Dot(px, from.py, argb);
         from.x = x;
         from.y = y;
         return;
     }
-    const bool inside = px >= 0 && InsideArea(y);
-    const int py = inside ? FloorWithin(PixelY(y), height_) : 0;
+    const bool inside = px != kOutside && InsideArea(y);
+    const int py = inside ? PenRow(PixelY(y)) : 0;
     // Both ends inside: the pixels DrawLine would compute are those kept.
     if (from.inside && inside)
         raster.Line(from.px, from.py, px, py, argb);
@@ -231,12 +272,38 @@ inline void Canvas::Join(const Raster& raster, CurveEnd& from, double x, double 
 
 void Canvas::Raster::Line(int px, int py, int qx, int qy, std::uint32_t argb) const noexcept
 {
-    const auto w = static_cast<std::size_t>(width);
-    // The ends may sit on the far edges (x = 110, y = 0), which belong to no
-    // pixel, hence the check of every pixel.
+    if (pen == 1) {
+        const auto w = static_cast<std::size_t>(width);
+        // The ends may sit on the far edges (x = 110, y = 0), which belong to
+        // no pixel, hence the check of every pixel.
+        const int right = width;
+        const int bottom = height;
+        std::uint32_t* const data = pixels;
+        Walk(px, py, qx, qy, [data, w, right, bottom, argb](int x, int y) {
+            if (x < right && y < bottom)
+                data[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = argb;
+        });
+    } else {
+        Walk(px, py, qx, qy, [this, argb](int x, int y) { Square(x, y, argb); });
+    }
+}
+
+// A one-pixel pen's place is always a pixel of the image here: it comes from
+// the spans, which hold no far edge.
+inline void Canvas::Raster::Dot(int px, int py, std::uint32_t argb) const noexcept
+{
+    if (pen == 1)
+        pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(px)] = argb;
+    else
+        Square(px, py, argb);
+}
+
+template <class Plot>
+void Canvas::Raster::Walk(int px, int py, int qx, int qy, const Plot& plot) noexcept
+{
     if (px == qx && py == qy) {
-        if (px < width && py < height)
-            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        plot(px, py);
         return;
     }
     const int dx = std::abs(qx - px);
@@ -245,8 +312,7 @@ void Canvas::Raster::Line(int px, int py, int qx, int qy, std::uint32_t argb) co
     const int sy = py < qy ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (px < width && py < height)
-            pixels[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
+        plot(px, py);
         if (px == qx && py == qy)
             break;
         const int e2 = 2 * err;
@@ -258,6 +324,22 @@ void Canvas::Raster::Line(int px, int py, int qx, int qy, std::uint32_t argb) co
             err += dx;
             py += sy;
         }
+    }
+}
+
+// The pen's square from (px, py), what of it lies on the image.
+inline void Canvas::Raster::Square(int px, int py, std::uint32_t argb) const noexcept
+{
+    const int left = std::max(px, 0);
+    const int right = std::min(px + pen, width);
+    const int top = std::max(py, 0);
+    const int bottom = std::min(py + pen, height);
+    if (left >= right)
+        return;
+    const auto w = static_cast<std::size_t>(width);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* const row = pixels + static_cast<std::size_t>(y) * w;
+        std::fill(row + left, row + right, argb);
     }
 }
 

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A persistent pixel image for a plot area: one-pixel lines between user
-// points of (0,110)-(110,0), clipped to the area.
+// A persistent pixel image for a plot area: lines between user points of
+// (0,110)-(110,0), clipped to the area, drawn with a square pen of a whole
+// number of pixels (one by default). The pixels may be device pixels: at
+// device pixel ratio r the image has the device size of the area and the pen
+// is about r pixels wide, so a sloped line steps one device pixel at a time.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +16,15 @@
 
 namespace caldrina {
 
+// The image of an area of width x height device-independent pixels at a
+// device pixel ratio: its size in device pixels and the pen, the ratio
+// rounded to whole pixels (at least 1). A ratio that is not a number above 0
+// counts as 1, one above 64 (past any screen) as 64.
+struct DeviceRaster {
+    int width = 0, height = 0, pen = 1;
+};
+[[nodiscard]] DeviceRaster RasterAtRatio(int width, int height, double ratio) noexcept;
+
 class Canvas final : public LineSink {
 public:
     static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
@@ -20,7 +32,8 @@ public:
     static constexpr std::uint32_t kRed = 0xFFFF0000u;
 
     Canvas() = default;
-    Canvas(int width, int height);
+    // A pen below one pixel is one pixel.
+    Canvas(int width, int height, int pen = 1);
 
     void Clear(std::uint32_t argb = kWhite);
     // A line in user coordinates; ends that are not finite draw nothing.
@@ -36,6 +49,7 @@ public:
 
     [[nodiscard]] int Width() const noexcept { return width_; }
     [[nodiscard]] int Height() const noexcept { return height_; }
+    [[nodiscard]] int Pen() const noexcept { return pen_; }
     [[nodiscard]] std::uint32_t Pixel(int x, int y) const;
     [[nodiscard]] const std::uint32_t* Data() const noexcept { return pixels_.data(); }
 
@@ -49,9 +63,12 @@ private:
         double lo = 1, hi = 0;
         [[nodiscard]] bool Contains(double v) const noexcept { return v >= lo && v <= hi; }
     };
+    // Pen column of a step outside the area; a wide pen may start a column
+    // or two before the first.
+    static constexpr int kOutside = -(1 << 30);
     // The column of the last curve step, and its span once it has a second step.
     struct Column {
-        int px = -1;  // -1: outside the area
+        int px = kOutside;
         Span span;
     };
     // The last point of a curve, with its pixel when it lies in the area.
@@ -62,14 +79,28 @@ private:
         int px = 0, py = 0;
         Span row;  // once the curve lingers on its pixel
     };
-    // The pixels and their size, taken once for a run of lines.
+    // The pixels, their size and the pen, taken once for a run of lines.
     struct Raster {
         std::uint32_t* pixels;
-        int width, height;
-        // Bresenham between two pixels; ends on the far edges are skipped.
+        int width, height, pen;
+        // Bresenham between two pen places; pixels outside the image, such
+        // as those of ends on the far edges, are skipped.
         void Line(int px, int py, int qx, int qy, std::uint32_t argb) const noexcept;
+        // The pen at one place.
+        void Dot(int px, int py, std::uint32_t argb) const noexcept;
+
+    private:
+        template <class Plot>
+        static void Walk(int px, int py, int qx, int qy, const Plot& plot) noexcept;
+        void Square(int px, int py, std::uint32_t argb) const noexcept;
     };
 
+    // The first column (row) the pen covers at a continuous position within
+    // 0..width (0..height): for a one-pixel pen the pixel that holds it, the
+    // far edge belonging to none; a wider pen is centred on the position, so
+    // near the near edge it may start before the first pixel.
+    [[nodiscard]] int PenColumn(double px) const noexcept;
+    [[nodiscard]] int PenRow(double py) const noexcept;
     [[nodiscard]] Span ColumnSpan(int px) const noexcept;
     [[nodiscard]] Span RowSpan(int py) const noexcept;
     void Join(const Raster& raster, CurveEnd& from, double x, double y, bool sameColumn, int px,
@@ -77,6 +108,8 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int pen_ = 1;
+    double penOffset_ = 0;  // from the pen's centre to the start of its first pixel
     std::vector<std::uint32_t> pixels_;
     Column column_;
     std::array<CurveEnd, 2> curveEnds_{};  // modulus, phase

@@ -55,21 +55,26 @@ void PictureBox::PlaceChild(QWidget* child, double left, double top) const
                 origin.y() + static_cast<int>(std::lround(py)));
 }
 
-void PictureBox::EnsureCanvas()
+void PictureBox::FitCanvas()
 {
     // The geometry is known before the first resize event, which Qt only
     // sends when the box is first shown.
     const QSize size = InnerSize();
-    if (size.width() == canvas_.Width() && size.height() == canvas_.Height())
+    const double ratio = devicePixelRatio();
+    const DeviceRaster raster = RasterAtRatio(size.width(), size.height(), ratio);
+    if (size == canvasSize_ && ratio == canvasRatio_ && raster.width == canvas_.Width() &&
+        raster.height == canvas_.Height() && raster.pen == canvas_.Pen())
         return;
-    canvas_ = Canvas(size.width(), size.height());
+    canvas_ = Canvas(raster.width, raster.height, raster.pen);
     canvas_.Clear(background_.rgba());
+    canvasSize_ = size;
+    canvasRatio_ = ratio;
     hasPicture_ = false;
 }
 
 LineSink& PictureBox::Lines()
 {
-    EnsureCanvas();
+    FitCanvas();
     hasPicture_ = true;
     update(contentsRect());
     return canvas_;
@@ -77,11 +82,13 @@ LineSink& PictureBox::Lines()
 
 void PictureBox::TakePicture(const PictureBox& source)
 {
-    EnsureCanvas();
+    FitCanvas();
     const Canvas& other = source.Image();
-    if (source.HasPicture() && other.Width() == canvas_.Width() &&
-        other.Height() == canvas_.Height()) {
+    if (source.HasPicture() && source.canvasSize_ == canvasSize_ &&
+        other.Width() == canvas_.Width() && other.Height() == canvas_.Height() &&
+        other.Pen() == canvas_.Pen()) {
         canvas_ = other;
+        canvasRatio_ = source.canvasRatio_;
         hasPicture_ = true;
     } else {
         canvas_.Clear(background_.rgba());
@@ -95,20 +102,25 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     if (canvas_.Width() == 0 || canvas_.Height() == 0)
         return;
-    // One image pixel per device-independent pixel; at higher device-pixel
-    // ratios it is enlarged without smoothing, so lines stay crisp and one
-    // logical pixel wide.
-    const QImage image(reinterpret_cast<const uchar*>(canvas_.Data()), canvas_.Width(),
-                       canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+    // Painted at the ratio it was made for: one image pixel per device
+    // pixel, or, on a screen of another ratio (the window has moved), scaled
+    // without smoothing until the next plot makes it afresh. At a fractional
+    // ratio the last row and column may reach past the area, hence the clip.
+    QImage image(reinterpret_cast<const uchar*>(canvas_.Data()), canvas_.Width(),
+                 canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(canvasRatio_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(contentsRect(), Qt::IntersectClip);
     painter.drawImage(contentsRect().topLeft(), image);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    EnsureCanvas();
+    // A change of screen alone keeps what is drawn: it is painted at its ratio.
+    if (InnerSize() != canvasSize_)
+        FitCanvas();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

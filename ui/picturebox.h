@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area: a user coordinate system set by its corners, children
-// placed by user coordinates, an optional persistent image drawn as
-// one-pixel lines, and the cursor position reported on every move.
+// placed by user coordinates, an optional persistent image kept at the
+// device resolution of its screen, and the cursor position reported on every
+// move, in device-independent pixels.
 
 #include <QColor>
 #include <QFrame>
@@ -35,11 +36,17 @@ public:
     // Persistent image: what is drawn stays until the picture is replaced.
     // The sink draws in the plot system (0,110)-(110,0) of the inner area
     // and the area is repainted when control returns to the event loop.
+    // The image is made afresh when the area's size or its screen's device
+    // pixel ratio has changed since it was made: one pixel per device pixel,
+    // lines about one device-independent pixel wide.
     [[nodiscard]] LineSink& Lines();
+    // The image in its device pixels, and the ratio it was made for.
     [[nodiscard]] const Canvas& Image() const noexcept { return canvas_; }
+    [[nodiscard]] double ImageRatio() const noexcept { return canvasRatio_; }
     // The picture a box holds: empty for a box that was never drawn on.
     [[nodiscard]] bool HasPicture() const noexcept { return hasPicture_; }
-    // Takes over the other box's picture; an empty one leaves the area blank.
+    // Takes over the other box's picture; an empty one leaves the area blank
+    // (made afresh as for Lines).
     void TakePicture(const PictureBox& source);
 
 signals:
@@ -52,11 +59,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void EnsureCanvas();
+    void FitCanvas();
 
     QColor background_;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     Canvas canvas_;
+    QSize canvasSize_{0, 0};  // the inner size the image covers
+    double canvasRatio_ = 1;
     bool hasPicture_ = false;
 };
 

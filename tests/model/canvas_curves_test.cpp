@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's two curves: whatever stretches the steps come in, the pixels
 // are those of drawing every segment on its own with DrawLine, the modulus
-// segment before the phase segment of each step.
+// segment before the phase segment of each step; in the picture of the plot
+// area at scale 1, and in pictures of it in device pixels with wider pens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,13 +26,24 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr int kWidth = 813;
-constexpr int kHeight = 559;
+
+// A picture of the plot area: its size and pen.
+struct Picture {
+    const char* name;
+    int width, height, pen;
+};
+
+constexpr Picture kScaleOne{"", 813, 559, 1};
+// At device pixel ratios 2, 1.5 and 3.
+constexpr Picture kDevicePictures[] = {
+    {"_Ratio2", 1626, 1118, 2}, {"_Ratio1_5", 1220, 839, 2}, {"_Ratio3", 2439, 1677, 3}};
+
+Canvas Blank(const Picture& p) { return Canvas(p.width, p.height, p.pen); }
 
 // The segments one by one, each skipped when an end is not finite.
-Canvas DrawnSegmentBySegment(const std::vector<CurveStep>& steps)
+Canvas DrawnSegmentBySegment(const std::vector<CurveStep>& steps, const Picture& p)
 {
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas = Blank(p);
     for (std::size_t i = 1; i < steps.size(); ++i) {
         const CurveStep& a = steps[i - 1];
         const CurveStep& b = steps[i];
@@ -42,9 +54,10 @@ Canvas DrawnSegmentBySegment(const std::vector<CurveStep>& steps)
 }
 
 // The steps handed over in stretches of the given lengths, in turn.
-Canvas DrawnInStretches(const std::vector<CurveStep>& steps, const std::vector<std::size_t>& lengths)
+Canvas DrawnInStretches(const std::vector<CurveStep>& steps,
+                        const std::vector<std::size_t>& lengths, const Picture& p)
 {
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas = Blank(p);
     // Something drawn before, and a start that forgets where it ended.
     canvas.StartCurves();
     const std::vector<CurveStep> before = {{5, 5, 105}, {100, 100, 5}};
@@ -64,7 +77,8 @@ Canvas DrawnInStretches(const std::vector<CurveStep>& steps, const std::vector<s
 {
     std::size_t differing = 0;
     std::size_t first = 0;
-    const std::size_t count = static_cast<std::size_t>(kWidth) * kHeight;
+    const std::size_t width = static_cast<std::size_t>(expected.Width());
+    const std::size_t count = width * static_cast<std::size_t>(expected.Height());
     for (std::size_t i = 0; i < count; ++i) {
         if (expected.Data()[i] != actual.Data()[i]) {
             if (differing == 0)
@@ -75,16 +89,24 @@ Canvas DrawnInStretches(const std::vector<CurveStep>& steps, const std::vector<s
     if (differing == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " pixels differ, the first at ("
-                                         << first % kWidth << ", " << first / kWidth << ")";
+                                         << first % width << ", " << first / width << ")";
 }
 
-// The value of x (or y) whose pixel boundary lies exactly at p: p * 110 / size.
-double ColumnEdge(int px) { return px * 110.0 / kWidth; }
-double RowEdge(int py) { return 110 - py * 110.0 / kHeight; }
+// The value of x (or y) where the pen moves on to the next pixel px (py):
+// (p + (pen - 1) / 2) * 110 / size.
+double ColumnEdge(int px, const Picture& p)
+{
+    return (px + (p.pen - 1) / 2.0) * 110.0 / p.width;
+}
+double RowEdge(int py, const Picture& p)
+{
+    return 110 - (py + (p.pen - 1) / 2.0) * 110.0 / p.height;
+}
 
 struct CurveCase {
-    const char* name;
-    std::function<std::vector<CurveStep>()> steps;
+    std::string name;
+    std::function<std::vector<CurveStep>(const Picture&)> steps;
+    Picture picture = kScaleOne;
 };
 
 void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
@@ -93,15 +115,16 @@ class CanvasCurves : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CanvasCurves, EveryStretchingDrawsWhatTheSegmentsDraw)
 {
-    const std::vector<CurveStep> steps = GetParam().steps();
-    const Canvas expected = DrawnSegmentBySegment(steps);
-    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {steps.size()})));
-    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {1})));
-    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {2, 7, 1, 512, 3})));
+    const Picture& p = GetParam().picture;
+    const std::vector<CurveStep> steps = GetParam().steps(p);
+    const Canvas expected = DrawnSegmentBySegment(steps, p);
+    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {steps.size()}, p)));
+    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {1}, p)));
+    EXPECT_TRUE(SamePixels(expected, DrawnInStretches(steps, {2, 7, 1, 512, 3}, p)));
 }
 
 // Many steps per pixel, as with a million samples: the curves linger.
-std::vector<CurveStep> Dense()
+std::vector<CurveStep> Dense(const Picture& /*p*/)
 {
     std::vector<CurveStep> steps;
     const int n = 200000;
@@ -114,7 +137,7 @@ std::vector<CurveStep> Dense()
 
 // The two curves run through the same pixels, in both orders, and one stays
 // on a pixel the other has just crossed.
-std::vector<CurveStep> Crossing()
+std::vector<CurveStep> Crossing(const Picture& /*p*/)
 {
     std::vector<CurveStep> steps;
     for (int i = 0; i <= 4000; ++i) {
@@ -127,15 +150,15 @@ std::vector<CurveStep> Crossing()
 
 // Points exactly on the boundaries between columns and between rows, and a
 // hair to either side.
-std::vector<CurveStep> OnPixelEdges()
+std::vector<CurveStep> OnPixelEdges(const Picture& p)
 {
     std::vector<CurveStep> steps;
     for (int px = 100; px < 140; ++px) {
         for (const double nudge : {-1e-12, 0.0, 1e-12}) {
-            const double x = ColumnEdge(px) + nudge;
+            const double x = ColumnEdge(px, p) + nudge;
             const int py = 200 + (px % 7);
-            steps.push_back({x, RowEdge(py) + nudge, RowEdge(py + 1) - nudge});
-            steps.push_back({x, RowEdge(py) - nudge, RowEdge(py + 1) + nudge});
+            steps.push_back({x, RowEdge(py, p) + nudge, RowEdge(py + 1, p) - nudge});
+            steps.push_back({x, RowEdge(py, p) - nudge, RowEdge(py + 1, p) + nudge});
         }
     }
     return steps;
@@ -143,7 +166,7 @@ std::vector<CurveStep> OnPixelEdges()
 
 // A curve stays on a pixel while the other runs across it, and then ends or
 // breaks there: only its own steps on that pixel set it back.
-std::vector<CurveStep> CrossedThenEnds()
+std::vector<CurveStep> CrossedThenEnds(const Picture& /*p*/)
 {
     std::vector<CurveStep> steps;
     for (int i = 0; i < 40; ++i)
@@ -151,9 +174,9 @@ std::vector<CurveStep> CrossedThenEnds()
     return steps;
 }
 
-std::vector<CurveStep> CrossedThenBreaks()
+std::vector<CurveStep> CrossedThenBreaks(const Picture& p)
 {
-    std::vector<CurveStep> steps = CrossedThenEnds();
+    std::vector<CurveStep> steps = CrossedThenEnds(p);
     steps.push_back({30.1, kNaN, 20});
     steps.push_back({30.2, 90, 20});
     for (int i = 0; i < 30; ++i)
@@ -164,7 +187,7 @@ std::vector<CurveStep> CrossedThenBreaks()
 
 // A curve settles on a pixel, then steps onto the values around the edges
 // of its row and its column, the doubles next to the edge included.
-std::vector<CurveStep> SettledThenEdges()
+std::vector<CurveStep> SettledThenEdges(const Picture& picture)
 {
     std::vector<CurveStep> steps;
     const auto around = [](double edge) {
@@ -182,9 +205,9 @@ std::vector<CurveStep> SettledThenEdges()
     for (int p = 0; p < 12; ++p) {
         const int px = 300 + 17 * p;
         const int py = 100 + 31 * p;
-        const double x = (ColumnEdge(px) + ColumnEdge(px + 1)) / 2;
-        const double y = (RowEdge(py) + RowEdge(py + 1)) / 2;
-        for (const double edgeY : {RowEdge(py), RowEdge(py + 1)}) {
+        const double x = (ColumnEdge(px, picture) + ColumnEdge(px + 1, picture)) / 2;
+        const double y = (RowEdge(py, picture) + RowEdge(py + 1, picture)) / 2;
+        for (const double edgeY : {RowEdge(py, picture), RowEdge(py + 1, picture)}) {
             for (const double v : around(edgeY)) {
                 steps.push_back({x, y, y});
                 steps.push_back({x, y, y});
@@ -192,7 +215,7 @@ std::vector<CurveStep> SettledThenEdges()
                 steps.push_back({x, y, v});
             }
         }
-        for (const double edgeX : {ColumnEdge(px), ColumnEdge(px + 1)}) {
+        for (const double edgeX : {ColumnEdge(px, picture), ColumnEdge(px + 1, picture)}) {
             for (const double v : around(edgeX)) {
                 steps.push_back({x, y, y});
                 steps.push_back({x, y, y});
@@ -204,7 +227,7 @@ std::vector<CurveStep> SettledThenEdges()
 }
 
 // Out of the area on every side, onto the far edges, and back.
-std::vector<CurveStep> LeavingTheArea()
+std::vector<CurveStep> LeavingTheArea(const Picture& /*p*/)
 {
     return {{0, 50, 50},     {10, 120, -5},  {20, 100, 1e300}, {30, 110, 0},
             {40, 110, 0},    {50, 0, 110},   {60, 0, 110},     {70, -1e300, 50},
@@ -212,32 +235,66 @@ std::vector<CurveStep> LeavingTheArea()
             {150, 70, 20},   {-5, 50, 50},   {0, 50, 50},      {0, 50, 50}};
 }
 
+// Curves that linger in the last column and the first row, then step just
+// past the area's edge, where a wide pen's column or row reaches beyond it.
+std::vector<CurveStep> PastTheFarEdges(const Picture& p)
+{
+    const double lastColumn = ColumnEdge(p.width - 1, p);
+    const double firstRow = RowEdge(0, p);
+    std::vector<CurveStep> steps;
+    for (const double beyond : {1e-9, 1e-4, 0.01}) {
+        steps.push_back({(lastColumn + 110) / 2, 40, (firstRow + 110) / 2});
+        steps.push_back({(lastColumn + 110) / 2, 40.0001, (firstRow + 110) / 2});
+        steps.push_back({110, 40, 110});
+        steps.push_back({110 + beyond, 90, 110 + beyond});
+        steps.push_back({110 + beyond, 10, 110 + 2 * beyond});
+        steps.push_back({(lastColumn + 110) / 2, 1e-9, -beyond});
+        steps.push_back({(lastColumn + 110) / 2, -beyond, 50});
+    }
+    return steps;
+}
+
 // Values that are not finite break each curve; the other goes on.
-std::vector<CurveStep> NotFinite()
+std::vector<CurveStep> NotFinite(const Picture& /*p*/)
 {
     return {{0, 10, 10},    {10, kNaN, 20},  {20, 30, kInf},  {30, 40, 40},
             {40, -kInf, 50}, {50, 60, kNaN}, {60, 70, kNaN},  {70, 70, 80},
             {80, 70, 80},   {kNaN, 70, 80},  {90, 70, 80},    {100, 75, 85}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, CanvasCurves,
-    ::testing::Values(CurveCase{"Dense", Dense}, CurveCase{"Crossing", Crossing},
-                      CurveCase{"OnPixelEdges", OnPixelEdges},
-                      CurveCase{"CrossedThenEnds", CrossedThenEnds},
-                      CurveCase{"CrossedThenBreaks", CrossedThenBreaks},
-                      CurveCase{"SettledThenEdges", SettledThenEdges},
-                      CurveCase{"LeavingTheArea", LeavingTheArea},
-                      CurveCase{"NotFinite", NotFinite}),
-    test::RowName{});
+const CurveCase kCases[] = {
+    {"Dense", Dense},
+    {"Crossing", Crossing},
+    {"OnPixelEdges", OnPixelEdges},
+    {"CrossedThenEnds", CrossedThenEnds},
+    {"CrossedThenBreaks", CrossedThenBreaks},
+    {"SettledThenEdges", SettledThenEdges},
+    {"LeavingTheArea", LeavingTheArea},
+    {"PastTheFarEdges", PastTheFarEdges},
+    {"NotFinite", NotFinite}};
+
+INSTANTIATE_TEST_SUITE_P(Steps, CanvasCurves, ::testing::ValuesIn(kCases), test::RowName{});
+
+// Every case again in each picture of device pixels.
+std::vector<CurveCase> InDevicePictures()
+{
+    std::vector<CurveCase> cases;
+    for (const Picture& p : kDevicePictures)
+        for (const CurveCase& c : kCases)
+            cases.push_back({c.name + p.name, c.steps, p});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicePixels, CanvasCurves, ::testing::ValuesIn(InDevicePictures()),
+                         test::RowName{});
 
 TEST(CanvasCurves, OneStepDrawsNothing)
 {
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas = Blank(kScaleOne);
     canvas.StartCurves();
     const std::vector<CurveStep> one = {{50, 50, 60}};
     canvas.CurveSteps(one);
-    EXPECT_TRUE(SamePixels(Canvas(kWidth, kHeight), canvas));
+    EXPECT_TRUE(SamePixels(Blank(kScaleOne), canvas));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -698,6 +699,59 @@ INSTANTIATE_TEST_SUITE_P(
                       MaximaCase{"MinusInfinitePhase", 2, -kInf},
                       MaximaCase{"NeitherScales", kNaN, 0}),
     test::RowName{});
+
+// ------------------------------------------------------------ single lines
+
+struct PictureSize {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const PictureSize& c, std::ostream* os) { *os << c.name; }
+
+class LineIdentity : public ::testing::TestWithParam<PictureSize> {};
+
+// Lines of every kind, in small batches, black and red in turn: ends inside,
+// outside and far outside the area, on its edges and on pixel boundaries,
+// and not finite. The one-pixel pen draws what the earlier picture drew.
+TEST_P(LineIdentity, OnePixelPenDrawsWhatTheEarlierPictureDrew)
+{
+    const PictureSize& size = GetParam();
+    constexpr double kMax = std::numeric_limits<double>::max();
+    std::vector<double> special = {0,    110,  -0.0,  55,    1e-300, 110 - 1e-13, 110 + 1e-13,
+                                   -1e-13, 1e300, -1e300, kMax,  -kMax, kInf,        kNaN};
+    for (int p = 0; p <= 40; ++p) {
+        special.push_back(p * 110.0 / size.width);
+        special.push_back(110 - p * 110.0 / size.height);
+    }
+    std::mt19937_64 random(20260101);
+    std::uniform_real_distribution<double> near(-30, 140);
+    std::uniform_int_distribution<std::size_t> pick(0, special.size() - 1);
+    std::uniform_int_distribution<int> kind(0, 3);
+    const auto end = [&] { return kind(random) == 0 ? special[pick(random)] : near(random); };
+
+    earlier::Picture expected(size.width, size.height);
+    Canvas actual(size.width, size.height);
+    for (int batch = 0; batch < 400; ++batch) {
+        for (int i = 0; i < 25; ++i) {
+            const double x1 = end(), y1 = end(), x2 = end(), y2 = end();
+            const std::uint32_t colour = i % 2 == 0 ? Canvas::kBlack : Canvas::kRed;
+            expected.DrawLine(x1, y1, x2, y2, colour);
+            actual.DrawLine(x1, y1, x2, y2, colour);
+        }
+        ASSERT_TRUE(SamePixels(expected, actual)) << "batch " << batch;
+        expected.pixels.assign(expected.pixels.size(), Canvas::kWhite);
+        actual.Clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LineIdentity,
+                         ::testing::Values(PictureSize{"PlotArea", 813, 559},
+                                           PictureSize{"Form2PlotArea", 813, 561},
+                                           PictureSize{"Square", 110, 110},
+                                           PictureSize{"Tiny", 7, 5},
+                                           PictureSize{"OnePixel", 1, 1}),
+                         test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

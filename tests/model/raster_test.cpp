@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -171,6 +172,187 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingCase{"MissesCorner", -10, 100, 10, 130},
                     NothingCase{"FarAway", 1e300, 1e300, kMax, -kMax}),
     test::RowName{});
+
+// --- device pixels: a picture at device pixel ratio r ------------------------
+
+struct RatioCase {
+    const char* name;
+    double ratio;
+    int width, height, pen;  // for an area of 813 x 559
+};
+
+class RasterAtRatioTest : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(RasterAtRatioTest, DeviceSizeAndPen)
+{
+    const RatioCase& c = GetParam();
+    const DeviceRaster raster = RasterAtRatio(813, 559, c.ratio);
+    EXPECT_EQ(raster.width, c.width);
+    EXPECT_EQ(raster.height, c.height);
+    EXPECT_EQ(raster.pen, c.pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, RasterAtRatioTest,
+    testing::Values(RatioCase{"One", 1, 813, 559, 1}, RatioCase{"Two", 2, 1626, 1118, 2},
+                    RatioCase{"OneAndAHalf", 1.5, 1220, 839, 2},
+                    RatioCase{"OneAndAQuarter", 1.25, 1016, 699, 1},
+                    RatioCase{"TwoAndAHalf", 2.5, 2033, 1398, 3},
+                    RatioCase{"Three", 3, 2439, 1677, 3},
+                    RatioCase{"BelowOne", 0.5, 407, 280, 1}, RatioCase{"Zero", 0, 813, 559, 1},
+                    RatioCase{"Negative", -2, 813, 559, 1}, RatioCase{"NaN", kNaN, 813, 559, 1},
+                    RatioCase{"Infinite", kInf, 813 * 64, 559 * 64, 64}),
+    test::RowName{});
+
+// The plot area of the windows at device pixel ratio 2.
+Canvas AtRatioTwo()
+{
+    const DeviceRaster raster = RasterAtRatio(813, 559, 2);
+    return Canvas(raster.width, raster.height, raster.pen);
+}
+
+// The set pixels across one line of the picture (a row when across is
+// horizontal, else a column): first and last, and whether they are all
+// the pixels set between them. An empty line gives first > last.
+struct PixelRun {
+    int first = 0, last = -1;
+    bool whole = true;
+    [[nodiscard]] int Length() const { return last - first + 1; }
+    [[nodiscard]] double Centre() const { return (first + last + 1) / 2.0; }
+};
+
+PixelRun RunAcross(const Canvas& c, int at, bool horizontal)
+{
+    PixelRun run;
+    const int length = horizontal ? c.Width() : c.Height();
+    int count = 0;
+    for (int i = 0; i < length; ++i) {
+        const bool set = (horizontal ? c.Pixel(i, at) : c.Pixel(at, i)) != Canvas::kWhite;
+        if (!set)
+            continue;
+        if (count == 0)
+            run.first = i;
+        run.last = i;
+        ++count;
+    }
+    run.whole = count == run.Length();
+    return run;
+}
+
+struct SlopedCase {
+    const char* name;
+    double x1, y1, x2, y2;  // user points, wholly inside the area
+};
+
+class SlopedLineAtRatioTwo : public testing::TestWithParam<SlopedCase> {};
+
+// Along the longer axis, every row (or column) of the line holds one run of
+// pixels two wide, three where the line steps sideways, whose place moves by
+// at most one device pixel from the row before and stays within a pixel of
+// the true path. A one-pixel drawing enlarged twice would step by two.
+TEST_P(SlopedLineAtRatioTwo, StepsOneDevicePixelAtATimeTwoPixelsThick)
+{
+    const SlopedCase& p = GetParam();
+    Canvas c = AtRatioTwo();
+    c.DrawLine(p.x1, p.y1, p.x2, p.y2, Canvas::kBlack);
+    const double px1 = c.PixelX(p.x1), py1 = c.PixelY(p.y1);
+    const double px2 = c.PixelX(p.x2), py2 = c.PixelY(p.y2);
+    const bool steep = std::abs(py2 - py1) >= std::abs(px2 - px1);
+    // Rows of a steep line, columns of a shallow one, from end to end.
+    const double from = steep ? std::min(py1, py2) : std::min(px1, px2);
+    const double to = steep ? std::max(py1, py2) : std::max(px1, px2);
+    const int first = static_cast<int>(std::floor(from)) + 1;
+    const int last = static_cast<int>(std::floor(to)) - 1;
+    ASSERT_GT(last - first, 50);
+    PixelRun previous;
+    int sideSteps = 0;
+    for (int at = first; at <= last; ++at) {
+        SCOPED_TRACE(testing::Message() << (steep ? "row " : "column ") << at);
+        const PixelRun run = RunAcross(c, at, steep);
+        ASSERT_TRUE(run.whole);
+        EXPECT_GE(run.Length(), 2);
+        EXPECT_LE(run.Length(), 3);
+        const double t = steep ? (at + 0.5 - py1) / (py2 - py1) : (at + 0.5 - px1) / (px2 - px1);
+        const double path = steep ? px1 + t * (px2 - px1) : py1 + t * (py2 - py1);
+        EXPECT_LE(std::abs(run.Centre() - path), 1.0);
+        if (at > first) {
+            EXPECT_LE(std::abs(run.first - previous.first), 1);
+            EXPECT_LE(std::abs(run.last - previous.last), 1);
+            sideSteps += run.first != previous.first ? 1 : 0;
+        }
+        if (HasFailure())
+            return;  // one row's report is enough
+        previous = run;
+    }
+    // The line does go sideways, one pixel at a time.
+    EXPECT_GT(sideSteps, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SlopedLineAtRatioTwo,
+    testing::Values(SlopedCase{"Steep", 10, 100, 20, 60},
+                    SlopedCase{"SteepLeftwards", 70, 5, 40, 105},
+                    SlopedCase{"Shallow", 30, 50, 90, 40},
+                    SlopedCase{"ShallowFalling", 5, 20, 100, 70},
+                    SlopedCase{"NearlyVertical", 50, 5, 51, 105},
+                    SlopedCase{"NearlyHorizontal", 5, 30, 105, 31.5},
+                    SlopedCase{"Diagonal", 10, 10, 100, 100}),
+    test::RowName{});
+
+TEST(CanvasAtRatioTwo, StraightLinesAreTwoPixelsThickAroundTheirPath)
+{
+    Canvas c = AtRatioTwo();
+    // y = 50 lies at device row 609.8: the two rows nearest are 609 and 610.
+    c.DrawLine(10, 50, 100, 50, Canvas::kRed);
+    const int left = static_cast<int>(std::floor(c.PixelX(10) - 0.5));    // 147
+    const int right = static_cast<int>(std::floor(c.PixelX(100) - 0.5));  // 1477
+    for (const int x : {left, 700, right + 1}) {
+        const PixelRun run = RunAcross(c, x, false);
+        EXPECT_EQ(run.first, 609) << "column " << x;
+        EXPECT_EQ(run.last, 610) << "column " << x;
+    }
+    EXPECT_EQ(c.Pixel(left - 1, 609), Canvas::kWhite);
+    EXPECT_EQ(c.Pixel(right + 2, 609), Canvas::kWhite);
+    EXPECT_EQ(CountPixels(c, Canvas::kRed), 2 * (right + 2 - left));
+
+    // A bottom tick, x = 50 at device column 739.1: columns 738 and 739, down
+    // to the last row.
+    c.Clear();
+    c.DrawLine(50, 1, 50, 0, Canvas::kBlack);
+    const PixelRun across = RunAcross(c, c.Height() - 1, true);
+    EXPECT_EQ(across.first, 738);
+    EXPECT_EQ(across.last, 739);
+    const PixelRun down = RunAcross(c, 738, false);
+    EXPECT_EQ(down.first, static_cast<int>(std::floor(c.PixelY(1) - 0.5)));
+    EXPECT_EQ(down.last, c.Height() - 1);
+    EXPECT_TRUE(down.whole);
+}
+
+// The pen is clipped with the area: on an edge of the area, the half of it
+// inside is drawn, whichever the edge; beyond the area nothing is.
+TEST(CanvasAtRatioTwo, PenOnTheEdgesKeepsItsInnerHalf)
+{
+    Canvas c = AtRatioTwo();
+    c.DrawLine(110, 10, 110, 100, Canvas::kBlack);
+    c.DrawLine(0, 10, 0, 100, Canvas::kBlack);
+    c.DrawLine(10, 110, 100, 110, Canvas::kBlack);
+    c.DrawLine(10, 0, 100, 0, Canvas::kBlack);
+    EXPECT_EQ(c.Pixel(0, 500), Canvas::kBlack);
+    EXPECT_EQ(c.Pixel(1, 500), Canvas::kWhite);
+    EXPECT_EQ(c.Pixel(c.Width() - 1, 500), Canvas::kBlack);
+    EXPECT_EQ(c.Pixel(c.Width() - 2, 500), Canvas::kWhite);
+    EXPECT_EQ(c.Pixel(700, 0), Canvas::kBlack);
+    EXPECT_EQ(c.Pixel(700, 1), Canvas::kWhite);
+    EXPECT_EQ(c.Pixel(700, c.Height() - 1), Canvas::kBlack);
+    EXPECT_EQ(c.Pixel(700, c.Height() - 2), Canvas::kWhite);
+
+    c.Clear();
+    c.DrawLine(110.001, 10, 200, 100, Canvas::kBlack);
+    c.DrawLine(-50, -1, 50, -0.001, Canvas::kBlack);
+    c.DrawLine(kNaN, 50, 50, 50, Canvas::kBlack);
+    c.DrawLine(10, 50, kInf, 50, Canvas::kBlack);
+    EXPECT_EQ(CountPixels(c, Canvas::kWhite), c.Width() * c.Height());
+}
 
 TEST(CanvasTest, EmptyCanvasIgnoresLines)
 {

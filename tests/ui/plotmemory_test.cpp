@@ -5,7 +5,11 @@
 // to add its own images to the style's image cache (about 5.5 KB a window).
 #include <QtTest>
 
+#include <QDeadlineTimer>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -21,13 +25,10 @@ using caldrina::PlotForm;
 
 namespace {
 
-// Bytes in use on the heap. glibc keeps a few freed blocks of each small size
-// per thread, and counts them as in use; both readings are taken with those
-// caches full, so that only what the program holds makes a difference.
-long long HeapInUse()
+// Allocates and frees a few blocks of each small size, so that the calling
+// thread's cache of freed blocks (which glibc counts as in use) is full.
+void FillFreedBlockCache()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
     constexpr int kBlocksPerSize = 7;
     std::vector<void*> blocks;
     for (std::size_t size = 8; size <= 1032; size += 16)
@@ -35,6 +36,56 @@ long long HeapInUse()
             blocks.push_back(std::malloc(size));
     for (void* block : blocks)
         std::free(block);
+}
+
+// Qt does part of its painting on the threads of its global pool, which it
+// starts as it finds them busy: on a loaded machine it may start a new
+// one at any cycle, and each adds its own heap (about 20 KB in use). Here the
+// pool is brought to its full strength and kept there, and every thread's
+// cache is filled: all of them are at work at once, so each is a thread of
+// its own. False when the pool would not run them all.
+bool FillEveryPoolThread()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int threads = pool->maxThreadCount();
+    // Static: a task may still be leaving release() when the wait is over.
+    static QSemaphore arrived;
+    static QSemaphore leave;
+    static QSemaphore done;
+    for (int i = 0; i < threads; ++i) {
+        pool->start([] {
+            FillFreedBlockCache();
+            arrived.release();
+            leave.acquire();
+            done.release();
+        });
+    }
+    constexpr int kWaitMs = 30000;
+    const bool all = arrived.tryAcquire(threads, kWaitMs);
+    leave.release(threads);
+    if (!all || !done.tryAcquire(threads, kWaitMs))
+        return false;
+    // Each task has given back its thread once the pool counts none at work.
+    const QDeadlineTimer deadline(kWaitMs);
+    while (pool->activeThreadCount() != 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+// Bytes in use on the heap, all threads' heaps together, read with every
+// thread's cache of freed blocks full, so that only what the program holds
+// makes a difference; -1 when the pool's threads could not be reached.
+long long HeapInUse()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (!FillEveryPoolThread())
+        return -1;
+    FillFreedBlockCache();
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long long>(info.uordblks + info.hblkhd);
 }
@@ -74,9 +125,12 @@ private slots:
         for (int i = 0; i < 50; ++i)
             QVERIFY(cycle());
         const long long before = HeapInUse();
+        QVERIFY2(before >= 0, "the threads of Qt's pool could not all be reached");
         for (int i = 0; i < 1000; ++i)
             QVERIFY(cycle());
-        const long long grown = HeapInUse() - before;
+        const long long after = HeapInUse();
+        QVERIFY2(after >= 0, "the threads of Qt's pool could not all be reached");
+        const long long grown = after - before;
         qInfo("heap grew by %lld bytes over 1000 cycles", grown);
         QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
     }
