@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "example_circuit.h"
 #include "modulo1.h"
 #include "numbers.h"
 
@@ -472,12 +473,8 @@ HandedBack ExpectSamePlotFields(const CircuitTexts& t)
 
 DesignTexts StartupDesign() { return {"0.707106781", "1000", "20", "10", "10"}; }
 
-// The worked example with a short scan, so that many cases run quickly:
-// C1, R1, R2, RA, RB, Avo, fc, C2, f, N.
-CircuitTexts Circuit()
-{
-    return {"10", "10", "10", "10", "5.86", "200000", "3", "10", "1000", "12"};
-}
+// The worked example with a short scan, so that many cases run quickly.
+CircuitTexts Circuit() { return example::WithSamples(example::WorkedTexts(), 12); }
 
 // ============================================================ named cases
 
