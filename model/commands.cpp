@@ -178,19 +178,13 @@ double RoundHalfEven(double v)
 }
 
 // What the verification and the plot commands share after their own first
-// step: the checks of the fields and their conversion into the shared state.
-struct CircuitOutcome {
-    bool ok = false;
-    bool fieldRejected = false;
-    std::optional<std::string> message;
-};
-
-// The checks in table order, then the conversions: the circuit values in the
-// command's own order, fc after the Avo test, f (verification only) and N last.
-CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool withFrequency,
-                                      std::initializer_list<std::size_t> conversionOrder)
+// step: the checks in table order, then the conversions into the shared
+// state: the circuit values in the command's own order, fc after the Avo
+// test, f (verification only) and N last.
+PlotFieldsOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool withFrequency,
+                                         std::initializer_list<std::size_t> conversionOrder)
 {
-    CircuitOutcome out;
+    PlotFieldsOutcome out;
     const auto& form = CircuitForm();
     // The plot commands have no f to check.
     const std::optional<std::size_t> except =
@@ -242,7 +236,7 @@ DesignedResistors DesignResistors(double z, double A, double C, double ft, doubl
     const double zz = std::pow(z, 2);
     const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
     const double r = std::sqrt(1 - 2 * zz + q);
-    const double wn = ft * 6.28318530717958 / r;
+    const double wn = ft * kTwoPi / r;
     const double Km1 = std::pow(10.0, A / 20) - 1;
     // At A = Amin the radicand is 0; rounding may take it just below.
     double radicand = zz - 1 + Km1;
@@ -317,7 +311,7 @@ VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t,
                               std::string_view decimalSeparator)
 {
     VerifyOutcome out;
-    const CircuitOutcome c =
+    const PlotFieldsOutcome c =
         CheckAndConvertCircuit(m, t, true, {kR1, kR2, kC1, kC2, kRA, kRB, kAvo});
     if (!c.ok) {
         out.fieldRejected = c.fieldRejected;
@@ -341,9 +335,7 @@ VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t,
 
 PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& t)
 {
-    const CircuitOutcome c =
-        CheckAndConvertCircuit(m, t, false, {kR1, kR2, kRB, kRA, kC1, kC2, kAvo});
-    return {c.ok, c.message, c.fieldRejected};
+    return CheckAndConvertCircuit(m, t, false, {kR1, kR2, kRB, kRA, kC1, kC2, kAvo});
 }
 
 std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1Text,

@@ -28,9 +28,6 @@ constexpr bool IsAllowedInField(char c) noexcept
     return (c >= '0' && c <= '9') || c == 'e' || c == '.' || c == 'E' || c == '-' || c == '+';
 }
 
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
-
 // What stays the same for every sample of a scan, computed once with the
 // very operations the step form repeats per sample.
 struct ScanCircuit {

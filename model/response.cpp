@@ -9,11 +9,6 @@
 
 namespace caldrina {
 
-namespace {
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
-}  // namespace
-
 void ResponseModel::ComplexDivide(const double& a, const double& b, const double& c,
                                   const double& d) noexcept
 {

@@ -12,6 +12,11 @@
 
 namespace caldrina {
 
+// 2π and π as the decimal literals the model is written with, not to full
+// precision: every result depends on them to the last digit.
+inline constexpr double kTwoPi = 6.28318530717958;
+inline constexpr double kPi = 3.14159265358979;
+
 // The step form, with its slots. Modulo1 derives from it, so the callers
 // write m.ResponseAt(m.f, m.Avo, ...) with the shared circuit values and
 // read m.ModuloG. Units are ohm, farad and hertz.

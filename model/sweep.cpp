@@ -80,7 +80,7 @@ SweepDrawing Recorded(const SweepResult& result, std::vector<Segment>&& lines)
         return drawing;
     drawing.decades = result.decades;
     drawing.scale = result.scale;
-    const auto ticks = static_cast<std::ptrdiff_t>(10 + (10 * result.decades - 1));
+    const auto ticks = static_cast<std::ptrdiff_t>(TickMarks(result.decades).size());
     drawing.ticks.assign(lines.begin(), lines.begin() + ticks);
     drawing.curves.assign(lines.begin() + ticks, lines.end());
     return drawing;

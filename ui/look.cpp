@@ -7,8 +7,6 @@
 #include <QStyleFactory>
 
 #include <algorithm>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace caldrina {
@@ -79,18 +77,12 @@ const QPalette& LightPalette()
     return palette;
 }
 
-const QPalette& WindowPalette(const QColor& background, const QColor& text)
+QPalette WindowPalette(const QColor& background, const QColor& text)
 {
-    static std::map<std::pair<QRgb, QRgb>, QPalette> palettes;
-    const auto key = std::make_pair(background.rgba(), text.rgba());
-    auto found = palettes.find(key);
-    if (found == palettes.end()) {
-        QPalette p = LightPalette();
-        p.setColor(QPalette::Window, background);
-        p.setColor(QPalette::WindowText, text);
-        found = palettes.emplace(key, p).first;
-    }
-    return found->second;
+    QPalette p = LightPalette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    return p;
 }
 
 QPalette SharedPalette(const QPalette& palette)

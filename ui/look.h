@@ -26,10 +26,7 @@ void EnsureCaldrinaLook();
 [[nodiscard]] const QPalette& LightPalette();
 
 // The light palette on a window of the given background and text colour.
-// Built once per pair of colours and shared, so that every window of one
-// kind hands the style the same palette (the style's image cache keys on it).
-[[nodiscard]] const QPalette& WindowPalette(const QColor& background,
-                                            const QColor& text = Qt::black);
+[[nodiscard]] QPalette WindowPalette(const QColor& background, const QColor& text = Qt::black);
 
 // The one palette of these colours that a widget hands the style when it
 // draws. The style's image cache keys on the palette object, and the palette

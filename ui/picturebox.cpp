@@ -61,10 +61,10 @@ void PictureBox::FitCanvas()
     // sends when the box is first shown.
     const QSize size = InnerSize();
     const double ratio = devicePixelRatio();
-    const DeviceRaster raster = RasterAtRatio(size.width(), size.height(), ratio);
-    if (size == canvasSize_ && ratio == canvasRatio_ && raster.width == canvas_.Width() &&
-        raster.height == canvas_.Height() && raster.pen == canvas_.Pen())
+    // The image always has the raster of canvasSize_ at canvasRatio_.
+    if (size == canvasSize_ && ratio == canvasRatio_)
         return;
+    const DeviceRaster raster = RasterAtRatio(size.width(), size.height(), ratio);
     canvas_ = Canvas(raster.width, raster.height, raster.pen);
     canvas_.Clear(background_.rgba());
     canvasSize_ = size;

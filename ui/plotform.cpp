@@ -70,8 +70,7 @@ PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("modulo e fase Caldrina"));
     setWindowIcon(CaldrinaIcon());
-    // Black text on the fixed light grey, whatever the desktop's colours; one
-    // palette shared by every plot window.
+    // Black text on the fixed light grey, whatever the desktop's colours.
     setPalette(WindowPalette(kWindowGrey));
     setAutoFillBackground(true);
     setFont(DefaultFont());
