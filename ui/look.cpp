@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace caldrina {
@@ -45,8 +46,29 @@ constexpr RoleColours kColours[] = {
     {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
     {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6 added the accent of checked and current items; Fusion draws it
+    // in the highlight's colours.
+    {QPalette::Accent, 0xFF308CC6, 0xFF919191},
+#endif
 };
-static_assert(std::size(kColours) == QPalette::NColorRoles, "every role has its colours");
+
+// Every role of the running Qt, each once: a role added by a later Qt must
+// be given its colours here.
+constexpr bool GivesEveryRoleOnce()
+{
+    if (std::size(kColours) != QPalette::NColorRoles)
+        return false;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        int found = 0;
+        for (const RoleColours& c : kColours)
+            found += c.role == role ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(GivesEveryRoleOnce(), "every role has its colours, once");
 
 class CaldrinaStyle : public QProxyStyle {
 public:

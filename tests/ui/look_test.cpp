@@ -211,9 +211,12 @@ private slots:
     void lightPaletteGivesEveryRole()
     {
         const QPalette& p = caldrina::LightPalette();
+        // NoRole names no colour: later Qt versions do not store one for it.
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                QVERIFY(p.isBrushSet(group, static_cast<QPalette::ColorRole>(role)));
+                QVERIFY2(role == QPalette::NoRole ||
+                             p.isBrushSet(group, static_cast<QPalette::ColorRole>(role)),
+                         qPrintable(QStringLiteral("role %1 of group %2").arg(role).arg(group)));
         QCOMPARE(p.color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(p.color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
