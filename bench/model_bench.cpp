@@ -59,7 +59,7 @@ void BM_BaselineResponse(benchmark::State& state)
     const std::vector<double> fs = SpreadFrequencies();
     std::size_t j = 0;
     for (auto _ : state) {
-        const Response r = PlainResponse(fs[j++ & 63], c);
+        Response r = PlainResponse(fs[j++ & 63], c);
         benchmark::DoNotOptimize(r);
     }
     state.SetItemsProcessed(state.iterations());
@@ -84,7 +84,7 @@ void BM_PlotSweepFixed(benchmark::State& state)
     PictureTarget target;
     for (auto _ : state) {
         target.picture.Clear();
-        const caldrina::SweepResult drawn = caldrina::PlotSweepFixed(m, target);
+        caldrina::SweepResult drawn = caldrina::PlotSweepFixed(m, target);
         benchmark::DoNotOptimize(drawn.scale.moduloGMax);
         benchmark::DoNotOptimize(target.picture.Data());
     }
@@ -173,8 +173,8 @@ void BM_BaselineReadout(benchmark::State& state)
     for (auto _ : state) {
         PlainScan(c, 1000, mod, fase, modMax, faseMax);
         xu = xu < 11000 ? xu + 37 : 0;
-        const double f = std::pow(10.0, (xu * 6) / 10000);
-        const double v = (6200 * modMax) / 10000;
+        double f = std::pow(10.0, (xu * 6) / 10000);
+        double v = (6200 * modMax) / 10000;
         benchmark::DoNotOptimize(f);
         benchmark::DoNotOptimize(v);
     }

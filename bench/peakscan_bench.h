@@ -66,14 +66,16 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
         mod[static_cast<std::size_t>(i)] = r.modulo;
         fase[static_cast<std::size_t>(i)] = r.fase;
     }
-    modMax = mod[0];
-    for (const double v : mod)
-        if (v >= modMax)
-            modMax = v;
-    faseMax = fase[0];
-    for (const double v : fase)
-        if (v >= faseMax)
-            faseMax = v;
+    // Both maxima start from the first sample and move on ties. Indexed from
+    // the loop, so that no sample is read when N < 0 leaves none.
+    for (std::size_t i = 0; i < mod.size(); ++i) {
+        if (i == 0 || mod[i] >= modMax)
+            modMax = mod[i];
+    }
+    for (std::size_t i = 0; i < fase.size(); ++i) {
+        if (i == 0 || fase[i] >= faseMax)
+            faseMax = fase[i];
+    }
 }
 
 // Target: BM_ScanPeaks within 1.2 x BM_BaselineScan at the same N.

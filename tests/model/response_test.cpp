@@ -434,6 +434,8 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
 
             Modulo1 ref;
             Load(ref, c, n);
+            // The maxima start from the first sample and move on ties, kept as
+            // the samples come: nothing reads a sample that may not be there.
             std::vector<double> mod, fase;
             for (std::int32_t i = 0; i <= n; ++i) {
                 ref.f = std::pow(10.0, static_cast<double>(6 * i) / static_cast<double>(n));
@@ -442,14 +444,12 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
                 mod.push_back(ref.ModuloG);
                 fase.push_back(ref.FaseG);
             }
-            ref.ModuloGMax = mod[0];
-            for (const double v : mod)
-                if (v >= ref.ModuloGMax)
-                    ref.ModuloGMax = v;
-            ref.FaseGMax = fase[0];
-            for (const double v : fase)
-                if (v >= ref.FaseGMax)
-                    ref.FaseGMax = v;
+            for (std::size_t i = 0; i < mod.size(); ++i) {
+                if (i == 0 || mod[i] >= ref.ModuloGMax)
+                    ref.ModuloGMax = mod[i];
+                if (i == 0 || fase[i] >= ref.FaseGMax)
+                    ref.FaseGMax = fase[i];
+            }
 
             const std::string where = "R1 " + std::to_string(c.R1) + " Avo " +
                                       std::to_string(c.Avo) + " N " + std::to_string(n);
