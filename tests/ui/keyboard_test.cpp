@@ -191,11 +191,14 @@ private slots:
                                               std::tuple{f.Combo2, 3, QStringLiteral("10 kHz")}}) {
             QVERIFY(TabTo(combo));
             Press(Qt::Key_Space);
-            QTRY_VERIFY(combo->view()->isVisible());
+            // qWaitFor, not QTRY_VERIFY: Qt 6.8's QTRY_ macros narrow a
+            // long to int, which -Wconversion reports in our code.
+            QAbstractItemView* list = combo->view();
+            QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
             for (int i = 0; i < downs; ++i)
                 Press(Qt::Key_Down);
             Press(Qt::Key_Return);
-            QTRY_VERIFY(!combo->view()->isVisible());
+            QVERIFY(QTest::qWaitFor([list] { return !list->isVisible(); }));
             QCOMPARE(combo->currentText(), expected);
         }
 

@@ -232,7 +232,9 @@ private slots:
         const Canvas drawn = area->Image();
 
         window->windowHandle()->setScreen(screens.at(1));
-        QTRY_COMPARE(area->devicePixelRatio(), kScale * 1.5);
+        // qWaitFor, not QTRY_COMPARE: Qt 6.8's QTRY_ macros narrow a long to
+        // int, which -Wconversion reports in our code.
+        QVERIFY(QTest::qWaitFor([area] { return area->devicePixelRatio() == kScale * 1.5; }));
         // What is drawn stays, and is painted at the ratio it was drawn with.
         QCOMPARE(FirstDifference(drawn, area->Image()), QString());
         QCOMPARE(area->ImageRatio(), kScale);
