@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian 12 packages each step needs, in one place, and the installer
-# that adds only the missing ones. Sourced by the other scripts.
+# The Debian packages each step needs, in one place, and the installer that
+# adds only the missing ones. Sourced by the other scripts. Every name exists
+# on both supported releases, Debian 12 (bookworm) and Debian 13 (trixie);
+# whatever must differ between them is chosen here, from /etc/os-release.
 set -euo pipefail
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
@@ -16,25 +18,46 @@ caldrina_build_packages=(
 # The model and window tests and the benchmarks.
 caldrina_test_packages=(libgtest-dev libbenchmark-dev)
 
-# The licence, install and Debian package checks: reuse, desktop-file-validate,
-# appstreamcli, dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop to
-# read the window class that the desktop entry names.
+# The licence, install and Debian package checks: reuse (with git, so that
+# it skips what git ignores), desktop-file-validate, appstreamcli,
+# dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop to read the
+# window class that the desktop entry names.
 caldrina_check_packages=(
-  reuse desktop-file-utils appstream dpkg-dev file lintian
+  reuse git desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
 
-# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
-caldrina_fuzz_packages=(clang libclang-rt-14-dev)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes of the
+# release's default clang.
+caldrina_fuzz_packages=(clang libclang-rt-dev)
+
+# The root of the other supported release, made and entered by
+# scripts/release-root.sh.
+caldrina_root_packages=(mmdebstrap)
 
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)
+
+# The codename of the running Debian release.
+caldrina_release() {
+  (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+}
+
+# The other supported release, whose root the full test run checks too.
+caldrina_other_release() {
+  case "$(caldrina_release)" in
+    bookworm) echo trixie ;;
+    trixie) echo bookworm ;;
+    *) echo "deps.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
+       return 1 ;;
+  esac
+}
 
 caldrina_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, screenshot)
+# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, root, screenshot)
 caldrina_install_deps() {
   local wanted=() missing=()
   local list ref p

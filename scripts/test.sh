@@ -6,23 +6,29 @@
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
 # targets for a bounded time, then a short run of each benchmark. This is
 # what CI runs.
+# The full run also checks the other supported Debian release, in a root of
+# its own (scripts/release-root.sh), where it runs the --core steps.
 # With --quick: only builds the release preset and runs the model and window
 # tests, for everyday work.
-# Both runs build with CALDRINA_WARNINGS_AS_ERRORS: a warning fails them.
+# With --core: the release build and its tests, reuse lint and the package
+# check, the steps that the other release's root runs.
+# Every run builds with CALDRINA_WARNINGS_AS_ERRORS: a warning fails it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-quick=false
+mode=full
 case "${1:-}" in
   "") ;;
-  --quick) quick=true ;;
-  *) echo "usage: bash scripts/test.sh [--quick]" >&2; exit 2 ;;
+  --quick) mode=quick ;;
+  --core) mode=core ;;
+  *) echo "usage: bash scripts/test.sh [--quick | --core]" >&2; exit 2 ;;
 esac
 . scripts/deps.sh
-if "$quick"; then
-  caldrina_install_deps build test
-else
-  caldrina_install_deps build test check fuzz
-fi
+case "$mode" in
+  quick) caldrina_install_deps build test ;;
+  core) caldrina_install_deps build test check ;;
+  full) caldrina_install_deps build test check fuzz root ;;
+esac
+echo "== on Debian $(caldrina_release), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
 jobs=$(nproc)
 strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
 
@@ -31,7 +37,7 @@ cmake --preset release "$strict" >/dev/null
 cmake --build --preset release -j "$jobs"
 echo "== model and window tests"
 ctest --preset release -j "$jobs"
-if "$quick"; then
+if [ "$mode" = quick ]; then
   echo "test.sh --quick: passed in ${SECONDS}s"
   exit 0
 fi
@@ -41,6 +47,13 @@ reuse lint
 
 echo "== install and Debian package"
 bash scripts/package-check.sh build/release
+if [ "$mode" = core ]; then
+  echo "test.sh --core: passed on Debian $(caldrina_release) in ${SECONDS}s"
+  exit 0
+fi
+
+echo "== the other supported release: Debian $(caldrina_other_release)"
+bash scripts/release-root.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer: sanitize preset, in $PWD/build/sanitize"
 cmake --preset sanitize "$strict" >/dev/null

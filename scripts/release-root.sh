@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks this checkout on the other supported Debian release: on Debian 12
+# in a Debian 13 root, on Debian 13 in a Debian 12 root. The root is made
+# with mmdebstrap (its default mirror) in build/debian-<codename>/root and
+# kept for a week; a copy of the checkout goes to its /src, and there
+# `scripts/test.sh --core` runs: the release build with warnings as errors,
+# the model and window tests, reuse lint and the package check with lintian.
+# Usage: release-root.sh [COMMAND...]   (default: scripts/test.sh --core;
+# e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
+# Needs root: the root is entered with chroot. Its mounts live in a mount
+# namespace of their own and its processes in a PID namespace of their own,
+# so whatever way this script ends, nothing stays mounted or running.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/deps.sh
+
+if [ "${1:-}" = --enter ]; then
+  # Inside the namespaces (see below): PID 1 of the new PID namespace.
+  root=$2
+  shift 2
+  mount --make-rprivate /
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mount -t tmpfs tmpfs "$root/tmp"
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  status=0
+  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    CI="${CI:-}" DISPLAY= \
+    /bin/bash -c 'cd /src && exec "$@"' bash "$@" || status=$?
+  exit "$status"
+fi
+
+[ "$(id -u)" -eq 0 ] || { echo "release-root.sh: run it as root (it uses chroot)" >&2; exit 1; }
+caldrina_install_deps root
+codename=$(caldrina_other_release)
+dir="$PWD/build/debian-$codename"
+root="$dir/root"
+stamp="$dir/made"
+if [ $# -eq 0 ]; then
+  set -- bash scripts/test.sh --core
+fi
+
+# A root older than a week is made again, so that it follows the release's
+# updates; so is one whose making did not finish.
+if [ ! -f "$stamp" ] || [ -n "$(find "$stamp" -mtime +6)" ]; then
+  echo "== making a Debian $codename root in $root"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  mmdebstrap --variant=apt --include=ca-certificates "$codename" "$root" \
+    >"$dir/mmdebstrap.log" 2>&1 ||
+    { tail -n 30 "$dir/mmdebstrap.log" >&2; echo "release-root.sh: mmdebstrap failed" >&2; exit 1; }
+  date -u +%FT%TZ >"$stamp"
+else
+  echo "== reusing the Debian $codename root in $root, made $(cat "$stamp")"
+fi
+
+# The checkout as it stands, uncommitted changes included, without its
+# build folders; the root's own build folders in /src/build are kept.
+src="$root/src"
+mkdir -p "$src"
+find "$src" -mindepth 1 -maxdepth 1 ! -name build ! -name .git -exec rm -rf {} +
+tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
+# reuse skips what git ignores only in a git repository.
+[ -e "$src/.git" ] || git init -q "$src"
+
+echo "== in the Debian $codename root: $*"
+unshare --mount --pid --fork --kill-child \
+  bash "$PWD/scripts/release-root.sh" --enter "$root" "$@"
