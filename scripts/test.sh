@@ -53,7 +53,7 @@ if [ "$mode" = core ]; then
 fi
 
 echo "== the other supported release: Debian $(caldrina_other_release)"
-bash scripts/release-root.sh
+caldrina_sudo bash scripts/release-root.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer: sanitize preset, in $PWD/build/sanitize"
 cmake --preset sanitize "$strict" >/dev/null
