@@ -53,6 +53,16 @@ caldrina_other_release() {
   esac
 }
 
+# The shortest benchmark run, as the release's Google Benchmark spells it:
+# 1.7 (Debian 12) takes seconds as a plain number, 1.9 (Debian 13) wants the
+# unit and warns once per benchmark without it.
+caldrina_benchmark_min_time() {
+  case "$(caldrina_release)" in
+    bookworm) echo 0.01 ;;
+    *) echo 0.01s ;;
+  esac
+}
+
 caldrina_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -64,6 +64,7 @@ bash scripts/fuzz.sh
 
 echo "== benchmarks (short run)"
 export QT_QPA_PLATFORM=offscreen
-build/release/bench/model_bench --benchmark_min_time=0.01
-build/release/bench/ui_bench --benchmark_min_time=0.01
+min_time=$(caldrina_benchmark_min_time)
+build/release/bench/model_bench --benchmark_min_time="$min_time"
+build/release/bench/ui_bench --benchmark_min_time="$min_time"
 echo "test.sh: passed in ${SECONDS}s"
