@@ -32,8 +32,8 @@ caldrina_check_packages=(
 caldrina_fuzz_packages=(clang libclang-rt-dev)
 
 # The root of the other supported release, made and entered by
-# scripts/release-root.sh.
-caldrina_root_packages=(mmdebstrap)
+# scripts/release-root.sh (mount is no longer essential in Debian 13).
+caldrina_root_packages=(mmdebstrap mount)
 
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)
