@@ -243,6 +243,10 @@ void WrapButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // Keeps the style's image cache bounded: the cache keys on the palette
+    // object, and without the shared palette every new window's buttons add
+    // images of their own (tests/ui/plotmemory_test fails, the heap growing
+    // by megabytes over a thousand plot windows).
     option.palette = SharedPalette(option.palette);
     const QString caption = option.text;
     option.text.clear();
