@@ -5,6 +5,8 @@
 # adds only the missing ones. Sourced by the other scripts. Every name exists
 # on both supported releases, Debian 12 (bookworm) and Debian 13 (trixie);
 # whatever must differ between them is chosen here, from /etc/os-release.
+# The lists are read by name, in caldrina_install_deps.
+# shellcheck disable=SC2034
 set -euo pipefail
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
@@ -18,12 +20,12 @@ caldrina_build_packages=(
 # The model and window tests and the benchmarks.
 caldrina_test_packages=(libgtest-dev libbenchmark-dev)
 
-# The licence, install and Debian package checks: reuse (with git, so that
-# it skips what git ignores), desktop-file-validate, appstreamcli,
-# dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop to read the
-# window class that the desktop entry names.
+# The licence, script, install and Debian package checks: reuse (with git,
+# so that it skips what git ignores), shellcheck, desktop-file-validate,
+# appstreamcli, dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop
+# to read the window class that the desktop entry names.
 caldrina_check_packages=(
-  reuse git desktop-file-utils appstream dpkg-dev file lintian
+  reuse git shellcheck desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
 

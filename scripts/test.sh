@@ -45,6 +45,9 @@ fi
 echo "== licences and copyright of every file (reuse lint)"
 reuse lint
 
+echo "== the scripts (shellcheck)"
+shellcheck -x scripts/*.sh .ci/run
+
 echo "== install and Debian package"
 bash scripts/package-check.sh build/release
 if [ "$mode" = core ]; then
