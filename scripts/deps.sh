@@ -10,15 +10,17 @@
 set -euo pipefail
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
-# platform plugins, and the fonts the windows are drawn with.
+# platform plugins and its own Italian texts (context menus, standard
+# buttons), and the fonts the windows are drawn with.
 caldrina_build_packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 
-# The model and window tests and the benchmarks.
-caldrina_test_packages=(libgtest-dev libbenchmark-dev)
+# The model and window tests and the benchmarks; localedef (locales) makes
+# the ar_EG.UTF-8 locale of one window-test run.
+caldrina_test_packages=(libgtest-dev libbenchmark-dev locales)
 
 # The licence, script, install and Debian package checks: reuse (with git,
 # so that it skips what git ignores), shellcheck, desktop-file-validate,
