@@ -66,6 +66,7 @@ ctest --preset sanitize -j "$jobs"
 bash scripts/fuzz.sh
 
 echo "== benchmarks (short run)"
+echo "   Debian builds Google Benchmark without NDEBUG, hence its 'Library was built as DEBUG' line: it concerns the library's bookkeeping around the timed loops, not the measured code, and the targets compare benchmarks of one run"
 export QT_QPA_PLATFORM=offscreen
 min_time=$(caldrina_benchmark_min_time)
 build/release/bench/model_bench --benchmark_min_time="$min_time"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plotform.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -221,7 +222,12 @@ LineSink& PlotForm::PlotLines() { return Picture1->Lines(); }
 void PlotForm::ShowDrawing(const PlotScale& scale)
 {
     show();
-    raise();
+    // A window drawn anew comes to the front, where the platform has a front:
+    // offscreen and minimal have no stack of windows and would complain on
+    // every plot.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        raise();
     scale_ = scale;
 }
 
