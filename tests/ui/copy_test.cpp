@@ -162,6 +162,11 @@ QMenu* RightClickMenu(QWidget* widget, QPoint at)
     return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
 }
 
+// Qt's Italian catalogue, which the test program loads as the program does.
+constexpr const char* kNoCatalogue =
+    "Qt's Italian catalogue (qtbase_it.qm) is not installed: qt6-translations-l10n";
+bool HasItalianCatalogue() { return !qApp->findChildren<QTranslator*>().isEmpty(); }
+
 QStringList MenuWords(const QMenu* menu)
 {
     QStringList words;
@@ -408,6 +413,7 @@ private slots:
         QVERIFY(label != nullptr);
         const QString text = label->text();
         const QPoint middle(label->width() / 2, label->height() / 2);
+        QVERIFY2(HasItalianCatalogue(), kNoCatalogue);
 
         QVERIFY(!label->hasSelectedText());
         QMenu* menu = RightClickMenu(label, middle);
@@ -433,6 +439,7 @@ private slots:
     // The fields' own menu is Qt's, in Italian too.
     void fieldMenuIsItalian()
     {
+        QVERIFY2(HasItalianCatalogue(), kNoCatalogue);
         form().Text1->setFocus();
         QMenu* menu = RightClickMenu(form().Text1, form().Text1->rect().center());
         QVERIFY(menu != nullptr);
@@ -448,17 +455,18 @@ private slots:
     void withoutTheCatalogueQtTextsStayEnglish()
     {
         const QList<QTranslator*> installed = qApp->findChildren<QTranslator*>();
-        QCOMPARE(installed.size(), 1);
-        QVERIFY(QCoreApplication::removeTranslator(installed.front()));
+        for (QTranslator* translator : installed)
+            QVERIFY(QCoreApplication::removeTranslator(translator));
         const QTemporaryDir empty;
         QVERIFY(!caldrina::InstallQtItalian(*qApp, empty.path()));
         QMenu* menu = RightClickMenu(form().Label13, form().Label13->rect().center());
         const QStringList words = menu != nullptr ? MenuWords(menu) : QStringList();
         if (menu != nullptr)
             menu->close();
-        QVERIFY(QCoreApplication::installTranslator(installed.front()));
+        for (QTranslator* translator : installed)
+            QVERIFY(QCoreApplication::installTranslator(translator));
         QCOMPARE(words, QStringList({"Copy", "Select All"}));
-        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(qApp->findChildren<QTranslator*>(), installed);  // nothing left behind
     }
 
     // Ctrl+C in a message box copies its text; the box keeps its caption,
@@ -482,19 +490,27 @@ private slots:
         AnswerModals([&] { caldrina::ShowMessage(&form(), message); },
                      [&](QWidget* modal) {
                          auto* box = qobject_cast<QMessageBox*>(modal);
-                         if (box == nullptr || answered++ > 0)
+                         if (box == nullptr)
                              return;
+                         // The keys go where the user's would: to the box once it is
+                         // active and its button has the focus (until then, next poll).
+                         QWidget* focus = QApplication::focusWidget();
+                         if (QApplication::activeWindow() != box || focus == nullptr ||
+                             !box->isAncestorOf(focus))
+                             return;
+                         if (answered++ > 0) {  // the key left it open: close it, and fail below
+                             box->button(QMessageBox::Ok)->click();
+                             return;
+                         }
                          caption = box->windowTitle();
                          buttons = static_cast<int>(box->buttons().size());
                          noIcon = box->icon() == QMessageBox::NoIcon &&
                                   box->iconPixmap().isNull();
                          if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                              okText = ok->text();
-                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
-                                         Qt::ControlModifier);
+                         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
                          copied = QGuiApplication::clipboard()->text();
-                         QTest::keyClick(QApplication::focusWidget(),
-                                         static_cast<Qt::Key>(closingKey));
+                         QTest::keyClick(focus, static_cast<Qt::Key>(closingKey));
                      });
         QCOMPARE(answered, 1);  // the key closed the box at once
         QCOMPARE(copied, message);
