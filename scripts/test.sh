@@ -46,7 +46,7 @@ echo "== licences and copyright of every file (reuse lint)"
 reuse lint
 
 echo "== the scripts (shellcheck)"
-shellcheck -x scripts/*.sh .ci/run
+shellcheck -x scripts/*.sh tests/ui/*.sh .ci/run
 
 echo "== install and Debian package"
 bash scripts/package-check.sh build/release
