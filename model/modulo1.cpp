@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field check, the peak scan and the sampling of the sweeps. The scan
-// and the sweeps run the steps of ResponseAt on local doubles for speed, and
-// end with one ResponseAt, so every shared slot ends as the step form leaves
-// it.
+// and the sweeps run the steps of ResponseAt on blocks of samples for speed
+// (sampleblocks.h), and end with one ResponseAt, so every shared slot ends
+// as the step form leaves it.
 #include "modulo1.h"
 
 #include <array>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "grids.h"
+#include "sampleblocks.h"
 
 namespace caldrina {
 
@@ -28,55 +29,50 @@ constexpr bool IsAllowedInField(char c) noexcept
     return (c >= '0' && c <= '9') || c == 'e' || c == '.' || c == 'E' || c == '-' || c == '+';
 }
 
-// What stays the same for every sample of a scan, computed once with the
-// very operations the step form repeats per sample.
-struct ScanCircuit {
-    double C1, C2, R1, R2, fc;
-    double pole;      // fc / Avo
-    double timeSum;   // (C1*R1 + C2*R1) + C2*R2
-    double inverseK;  // 1 / (1 + RB/RA)
-};
-
-struct Quotient {
-    double re, im;
-};
-
-[[nodiscard]] inline Quotient Divide(double a, double b, double c, double d) noexcept
-{
-    const double den = std::pow(c, 2) + std::pow(d, 2);
-    return {(a * c + b * d) / den, (b * c - a * d) / den};
-}
-
-struct Sample {
-    double modulo, fase;
-};
-
-// The steps of ResponseAt on local doubles: the same operations in the same
-// order, so every bit agrees, without the round trips through the shared
-// slots. File-local, so that the compiler can fit it to the loops below: as
-// an inline function of a header it made the scan half as slow again.
-[[nodiscard]] inline Sample ResponseSample(double fHz, const ScanCircuit& c) noexcept
-{
-    const double w = fHz * kTwoPi;
-    const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
-    const double passiveIm = w * c.timeSum;
-    const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
-    const Quotient opAmp = Divide(c.fc, 0, c.pole, fHz);
-    const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
-    const Quotient feedback = Divide(0, ((fHz * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
-    const Quotient gain = Divide(invPassive.re, invPassive.im,
-                                 (c.inverseK + invOpAmp.re) - feedback.re,
-                                 invOpAmp.im - feedback.im);
-    return {std::sqrt(std::pow(gain.re, 2) + std::pow(gain.im, 2)),
-            std::atan(gain.im / gain.re) * 180 / kPi};
-}
-
 // ResponseAt writes none of the circuit values, so a scan reads them once.
-[[nodiscard]] ScanCircuit CircuitOf(const Modulo1& m) noexcept
+[[nodiscard]] BlockCircuit CircuitOf(const Modulo1& m) noexcept
 {
     return {m.C1, m.C2, m.R1, m.R2, m.fc, m.fc / m.Avo, (m.C1 * m.R1 + m.C2 * m.R1) + m.C2 * m.R2,
             1 / (1 + m.RB / m.RA)};
 }
+
+// Gathers samples, by their index and frequency, into blocks; each full
+// block is evaluated and every sample handed to store(index, frequency,
+// modulo, fase). Flush evaluates what is left.
+template <class Store>
+class BlockQueue {
+public:
+    BlockQueue(const BlockCircuit& circuit, Store store) noexcept
+        : circuit_(circuit), store_(store), evaluate_(CurrentEvaluator())
+    {
+    }
+
+    void Push(std::int64_t index, double frequency) noexcept
+    {
+        index_[count_] = index;
+        block_.frequency[count_] = frequency;
+        if (++count_ == kBlockSize)
+            Flush();
+    }
+
+    void Flush() noexcept
+    {
+        if (count_ == 0)
+            return;
+        evaluate_(circuit_, block_, count_);
+        for (std::size_t j = 0; j < count_; ++j)
+            store_(index_[j], block_.frequency[j], block_.modulo[j], block_.fase[j]);
+        count_ = 0;
+    }
+
+private:
+    const BlockCircuit circuit_;
+    Store store_;
+    const BlockEvaluator evaluate_;
+    SampleBlock block_;
+    std::array<std::int64_t, kBlockSize> index_{};
+    std::size_t count_ = 0;
+};
 
 // Sizes every array to its count, all or none: new storage is got for each
 // array short of room before any array changes, so a failed allocation
@@ -106,7 +102,7 @@ template <std::size_t K>
 }
 
 // The first sample, then every later one that is at least as large.
-[[nodiscard]] double LargestOf(const std::vector<double>& samples) noexcept
+[[nodiscard]] double RunningLargest(const std::vector<double>& samples) noexcept
 {
     double largest = samples[0];
     for (const double v : samples) {
@@ -114,6 +110,37 @@ template <std::size_t K>
             largest = v;
     }
     return largest;
+}
+
+// RunningLargest, with four running maxima over interleaved samples, so the
+// comparisons need not wait for each other. Each starts from the first
+// sample, so a first NaN stays, as it does in one running maximum; any other
+// maximum is the largest value, whose bits are the same in every lane but
+// for the sign of a zero, which one running maximum then settles.
+[[nodiscard]] double LargestOf(const std::vector<double>& samples) noexcept
+{
+    constexpr std::size_t kLanes = 4;
+    const double* const v = samples.data();
+    const std::size_t count = samples.size();
+    std::array<double, kLanes> lane;
+    lane.fill(v[0]);
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            if (v[i + l] >= lane[l])
+                lane[l] = v[i + l];
+        }
+    }
+    for (; i < count; ++i) {
+        if (v[i] >= lane[0])
+            lane[0] = v[i];
+    }
+    double largest = lane[0];
+    for (std::size_t l = 1; l < kLanes; ++l) {
+        if (lane[l] > largest)
+            largest = lane[l];
+    }
+    return largest == 0 ? RunningLargest(samples) : largest;
 }
 
 // The end of every scan: the last sample goes through ResponseAt, so f and
@@ -182,17 +209,19 @@ void Modulo1::ScanPeaks() noexcept
         return;
     }
 
-    // The samples before the last run on locals; FinishScan does the last.
-    const ScanCircuit circuit = CircuitOf(*this);
+    // The samples before the last run in blocks; FinishScan does the last.
     double* const moduli = ModuloSamples.data();
     double* const phases = FaseSamples.data();
+    BlockQueue queue(CircuitOf(*this),
+                     [moduli, phases](std::int64_t i, double, double modulo, double fase) {
+                         moduli[i] = modulo;
+                         phases[i] = fase;
+                     });
     // A 64-bit counter: with N at the 32-bit maximum, i must still step past N.
     const double steps = static_cast<double>(n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        const Sample s = ResponseSample(std::pow(10.0, ScanExponent(i, steps)), circuit);
-        moduli[i] = s.modulo;
-        phases[i] = s.fase;
-    }
+    for (std::int64_t i = 0; i < n; ++i)
+        queue.Push(i, std::pow(10.0, ScanExponent(i, steps)));
+    queue.Flush();
     FinishScan(*this);
 }
 
@@ -217,7 +246,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
         return false;
     }
 
-    const ScanCircuit circuit = CircuitOf(*this);
+    const BlockCircuit circuit = CircuitOf(*this);
     double* const plotModuli = PlotModuloSamples.data();
     double* const plotPhases = PlotFaseSamples.data();
     double* const moduli = ModuloSamples.data();
@@ -228,35 +257,40 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     const std::int64_t offset =
         lowerDecadeIndex == 0 ? 0 : std::int64_t{lowerDecadeIndex - 1} * n;
     std::int64_t taken = 0;
-    const std::int64_t last = std::int64_t{n} + 1;
-    for (std::int64_t j = 0; j <= last; ++j) {
-        const double exponent = SweepExponent(j, k, steps, lowerDecadeIndex);
-        const double frequency = std::pow(10.0, exponent);
-        const Sample s = ResponseSample(frequency, circuit);
-        plotModuli[j] = s.modulo;
-        plotPhases[j] = s.fase;
+    BlockQueue sweep(circuit, [&](std::int64_t j, double frequency, double modulo, double fase) {
+        plotModuli[j] = modulo;
+        plotPhases[j] = fase;
         const std::int64_t sixI = j * k + offset;
         if (sixI % 6 != 0)
-            continue;
+            return;
         const std::int64_t i = sixI / 6;
         // The scan's last sample is left to FinishScan.
-        if (i >= n || !SameFrequency(ScanExponent(i, steps), exponent, frequency))
-            continue;
-        moduli[i] = s.modulo;
-        phases[i] = s.fase;
+        if (i >= n ||
+            !SameFrequency(ScanExponent(i, steps), SweepExponent(j, k, steps, lowerDecadeIndex),
+                           frequency))
+            return;
+        moduli[i] = modulo;
+        phases[i] = fase;
         shared[static_cast<std::size_t>(i)] = true;
         ++taken;
-    }
+    });
+    const std::int64_t last = std::int64_t{n} + 1;
+    for (std::int64_t j = 0; j <= last; ++j)
+        sweep.Push(j, std::pow(10.0, SweepExponent(j, k, steps, lowerDecadeIndex)));
+    sweep.Flush();
     plotModuli[plotCount - 1] = 0;
     plotPhases[plotCount - 1] = 0;
     if (taken < n) {
+        BlockQueue scan(circuit,
+                        [moduli, phases](std::int64_t i, double, double modulo, double fase) {
+                            moduli[i] = modulo;
+                            phases[i] = fase;
+                        });
         for (std::int64_t i = 0; i < n; ++i) {
-            if (shared[static_cast<std::size_t>(i)])
-                continue;
-            const Sample s = ResponseSample(std::pow(10.0, ScanExponent(i, steps)), circuit);
-            moduli[i] = s.modulo;
-            phases[i] = s.fase;
+            if (!shared[static_cast<std::size_t>(i)])
+                scan.Push(i, std::pow(10.0, ScanExponent(i, steps)));
         }
+        scan.Flush();
     }
     FinishScan(*this);
     return true;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step form of the response. Every formula keeps its written order of
-// operations so that its results agree to the bit with the scan's local form
-// (modulo1.cpp), which the scan test holds against ResponseAt.
+// operations so that its results agree to the bit with the block form
+// (sampleblocks.cpp), which the block test holds against ResponseAt.
 #include "response.h"
 
 #include <cmath>

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 Caldrina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The block evaluation: the arithmetic of ResponseAt written once, on
+// arrays, and built once per instruction set. The square root and the
+// arctangent stay one call per sample, after the arithmetic: both are calls
+// into the C library that would keep the loop from being vectorised.
+#include "sampleblocks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "response.h"
+
+namespace caldrina {
+
+namespace {
+
+struct Quotient {
+    double re, im;
+};
+
+// ComplexDivide of the step form.
+[[nodiscard, gnu::always_inline]] inline Quotient Divide(double a, double b, double c,
+                                                         double d) noexcept
+{
+    const double den = std::pow(c, 2) + std::pow(d, 2);
+    return {(a * c + b * d) / den, (b * c - a * d) / den};
+}
+
+// The steps of ResponseAt for every entry of the block, up to the modulus
+// squared (left in modulo) and the tangent of the phase (left in fase). The
+// whole block is run, whatever its count, so the loop has a fixed length
+// that the compiler vectorises without a scalar remainder. Always inlined,
+// so that each evaluator below gets it built for its own instruction set.
+[[gnu::always_inline]] inline void Arithmetic(const BlockCircuit& circuit,
+                                              SampleBlock& block) noexcept
+{
+    // A copy: the stores into the block cannot then change the circuit.
+    const BlockCircuit c = circuit;
+    for (std::size_t j = 0; j < kBlockSize; ++j) {
+        const double fHz = block.frequency[j];
+        const double w = fHz * kTwoPi;
+        const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
+        const double passiveIm = w * c.timeSum;
+        const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
+        const Quotient opAmp = Divide(c.fc, 0, c.pole, fHz);
+        const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
+        const Quotient feedback = Divide(0, ((fHz * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
+        const Quotient gain = Divide(invPassive.re, invPassive.im,
+                                     (c.inverseK + invOpAmp.re) - feedback.re,
+                                     invOpAmp.im - feedback.im);
+        block.modulo[j] = std::pow(gain.re, 2) + std::pow(gain.im, 2);
+        block.fase[j] = gain.im / gain.re;
+    }
+}
+
+// The last steps of ResponseAt, one sample at a time.
+[[gnu::always_inline]] inline void Finish(SampleBlock& block, std::size_t count) noexcept
+{
+    for (std::size_t j = 0; j < count; ++j) {
+        block.modulo[j] = std::sqrt(block.modulo[j]);
+        // One-argument arctangent, as in ResponseAt: the phase stays within (-90, +90).
+        block.fase[j] = std::atan(block.fase[j]) * 180 / kPi;
+    }
+}
+
+void EvaluateBaseline(const BlockCircuit& circuit, SampleBlock& block, std::size_t count) noexcept
+{
+    Arithmetic(circuit, block);
+    Finish(block, count);
+}
+
+#if defined(__x86_64__)
+// AVX2 without FMA: the target adds wider vectors, not fused operations,
+// and contraction is off besides.
+[[gnu::target("avx2")]] void EvaluateAvx2(const BlockCircuit& circuit, SampleBlock& block,
+                                          std::size_t count) noexcept
+{
+    Arithmetic(circuit, block);
+    Finish(block, count);
+}
+
+[[nodiscard]] bool HasAvx2() noexcept
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#endif
+
+BlockEvaluator& Current() noexcept
+{
+    static BlockEvaluator current = EvaluatorFor(PreferredPath());
+    return current;
+}
+
+}  // namespace
+
+BlockEvaluator EvaluatorFor(BlockPath path) noexcept
+{
+    switch (path) {
+    case BlockPath::Baseline:
+        return EvaluateBaseline;
+    case BlockPath::Avx2:
+#if defined(__x86_64__)
+        return HasAvx2() ? EvaluateAvx2 : nullptr;
+#else
+        return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
+BlockPath PreferredPath() noexcept
+{
+    static const BlockPath preferred =
+        EvaluatorFor(BlockPath::Avx2) != nullptr ? BlockPath::Avx2 : BlockPath::Baseline;
+    return preferred;
+}
+
+BlockEvaluator CurrentEvaluator() noexcept { return Current(); }
+
+BlockEvaluator UseEvaluator(BlockEvaluator evaluator) noexcept
+{
+    BlockEvaluator& current = Current();
+    const BlockEvaluator previous = current;
+    current = evaluator != nullptr ? evaluator : EvaluatorFor(PreferredPath());
+    return previous;
+}
+
+}  // namespace caldrina
