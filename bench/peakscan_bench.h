@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The peak scan beside a plain loop that does the same arithmetic in the
-// same order on local doubles. Every benchmark program that states a target
-// as a ratio to the scan includes this, so both are measured in its run.
+// same order on local doubles, one sample after another. Every benchmark
+// program that states a target as a ratio to the scan includes this, so both
+// are measured in its run; it also lets a benchmark run the program on each
+// path of the block evaluation, or on the per-sample loop.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 
 #include "example_circuit.h"
 #include "modulo1.h"
+#include "sampleblocks.h"
 
 namespace peakscan {
 
@@ -26,8 +29,10 @@ struct Response {
     double fase;
 };
 
-// One evaluation of the step form with every intermediate a local.
-inline Response PlainResponse(double f, const Circuit& c) noexcept
+// One evaluation of the step form with every intermediate a local, from
+// the circuit's per-scan values: the per-sample form the scan and the sweeps
+// ran before they ran blocks.
+inline Response PlainResponse(double f, const caldrina::BlockCircuit& c) noexcept
 {
     constexpr double kTwoPi = 6.28318530717958;
     constexpr double kPi = 3.14159265358979;
@@ -38,19 +43,83 @@ inline Response PlainResponse(double f, const Circuit& c) noexcept
     };
     const double w = f * kTwoPi;
     const double pRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
-    const double pIm = w * ((c.C1 * c.R1 + c.C2 * c.R1) + c.C2 * c.R2);
+    const double pIm = w * c.timeSum;
     double ipRe, ipIm;
     divide(1, 0, pRe, pIm, ipRe, ipIm);
     double aRe, aIm;
-    divide(c.fc, 0, c.fc / c.Avo, f, aRe, aIm);
+    divide(c.fc, 0, c.pole, f, aRe, aIm);
     double iaRe, iaIm;
     divide(1, 0, aRe, aIm, iaRe, iaIm);
     double fbRe, fbIm;
     divide(0, ((f * kTwoPi) * c.C1) * c.R1, pRe, pIm, fbRe, fbIm);
     double gRe, gIm;
-    divide(ipRe, ipIm, ((1 / (1 + c.RB / c.RA)) + iaRe) - fbRe, iaIm - fbIm, gRe, gIm);
+    divide(ipRe, ipIm, (c.inverseK + iaRe) - fbRe, iaIm - fbIm, gRe, gIm);
     return {std::sqrt(std::pow(gRe, 2) + std::pow(gIm, 2)),
             std::atan(gIm / gRe) * 180 / kPi};
+}
+
+// The values that stay the same for every sample, as a scan computes them.
+inline caldrina::BlockCircuit PlainCircuit(const Circuit& c) noexcept
+{
+    return {c.C1, c.C2, c.R1, c.R2, c.fc, c.fc / c.Avo, (c.C1 * c.R1 + c.C2 * c.R1) + c.C2 * c.R2,
+            1 / (1 + c.RB / c.RA)};
+}
+
+inline Response PlainResponse(double f, const Circuit& c) noexcept
+{
+    return PlainResponse(f, PlainCircuit(c));
+}
+
+// The per-sample loop as an evaluator, handed one sample at a time, so the
+// program's own scan, sweeps and clicks can be timed running it as they ran
+// before blocks: each sample's frequency, arithmetic and arctangent before
+// the next sample's.
+inline void PerSampleEvaluator(const caldrina::BlockCircuit& c, caldrina::SampleBlock& block,
+                               std::size_t count) noexcept
+{
+    for (std::size_t j = 0; j < count; ++j) {
+        const Response r = PlainResponse(block.frequency[j], c);
+        block.modulo[j] = r.modulo;
+        block.fase[j] = r.fase;
+    }
+}
+
+// The evaluators a benchmark can run the program on, by the number in its
+// name's last part.
+enum Path : int { kPreferredPath = 0, kBaselinePath = 1, kPerSample = 2 };
+
+// Runs the program on one path while it lives.
+class OnPath {
+public:
+    explicit OnPath(std::int64_t path) : previousSamples_(caldrina::SamplesPerCall())
+    {
+        switch (path) {
+        case kBaselinePath:
+            previous_ = caldrina::UseEvaluator(caldrina::EvaluatorFor(caldrina::BlockPath::Baseline));
+            break;
+        case kPerSample:
+            previous_ = caldrina::UseEvaluator(PerSampleEvaluator, 1);
+            break;
+        default:
+            previous_ = caldrina::UseEvaluator(nullptr);
+            break;
+        }
+    }
+    ~OnPath() { caldrina::UseEvaluator(previous_, previousSamples_); }
+    OnPath(const OnPath&) = delete;
+    OnPath& operator=(const OnPath&) = delete;
+
+private:
+    caldrina::BlockEvaluator previous_ = nullptr;
+    std::size_t previousSamples_;
+};
+
+// The sample counts every scan benchmark runs, each on every path.
+inline void CountsAndPaths(benchmark::internal::Benchmark* b)
+{
+    for (const std::int64_t path : {kPreferredPath, kBaselinePath, kPerSample})
+        for (const std::int64_t n : {1000, 10000, 100000, 1000000})
+            b->Args({n, path});
 }
 
 // The peak scan as one plain loop; the arrays are the caller's, reused.
@@ -60,9 +129,10 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
     mod.resize(static_cast<std::size_t>(n) + 1);
     fase.resize(static_cast<std::size_t>(n) + 1);
     const double steps = static_cast<double>(n);
+    const caldrina::BlockCircuit circuit = PlainCircuit(c);
     for (std::int64_t i = 0; i <= n; ++i) {
         const double f = std::pow(10.0, static_cast<double>(6 * i) / steps);
-        const Response r = PlainResponse(f, c);
+        const Response r = PlainResponse(f, circuit);
         mod[static_cast<std::size_t>(i)] = r.modulo;
         fase[static_cast<std::size_t>(i)] = r.fase;
     }
@@ -78,10 +148,16 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
     }
 }
 
-// Target: BM_ScanPeaks within 1.2 x BM_BaselineScan at the same N.
+// Targets, at N = 1000000, in one run:
+//   BM_ScanPeaks/1000000/0 (the preferred path)  <= 0.65 x BM_BaselineScan/1000000
+//   BM_ScanPeaks/1000000/1 (the baseline path)   <= 1.2 x BM_BaselineScan/1000000
+// The last part of a name is the path: 0 preferred (AVX2 where the processor
+// has it), 1 baseline (SSE2 on x86-64), 2 the per-sample loop, one sample
+// per call.
 inline void BM_ScanPeaks(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
+    const OnPath path(state.range(1));
     Modulo1 m;
     Load(m, Circuit{}, n);
     // The baseline must agree to the bit, or the ratio means nothing.
@@ -102,8 +178,10 @@ inline void BM_ScanPeaks(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * (n + 1));
 }
-BENCHMARK(BM_ScanPeaks)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanPeaks)->Apply(CountsAndPaths)->Unit(benchmark::kMicrosecond);
 
+// The per-sample loop as it was before blocks: every sample through
+// PlainResponse in turn, then the two maxima in one running pass each.
 inline void BM_BaselineScan(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
@@ -118,6 +196,11 @@ inline void BM_BaselineScan(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * (n + 1));
 }
-BENCHMARK(BM_BaselineScan)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineScan)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace peakscan

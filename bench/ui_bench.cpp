@@ -4,11 +4,18 @@
 // press of the button until the window has been painted again, and one
 // cursor move over a plot with its readout repainted. The peak scan and its
 // plain-loop baseline run in the same program, so the targets below are
-// ratios measured in one run:
-//   BM_FixedRangePlot/1000000 (six decades)       <= 1.3 x BM_ScanPeaks/1000000
-//   BM_FixedRangePlotThreeDecades/1000000         <= 2.3 x BM_ScanPeaks/1000000
+// ratios measured in one run. The last part of a click's name is the path
+// the program runs on (see peakscan_bench.h): 0 preferred, 1 baseline, 2 the
+// per-sample loop, as the program ran before blocks.
+//   BM_VerificationClick/1000000/0                <= 0.70 x BM_VerificationClick/1000000/2
+//   BM_FixedRangePlot/1000000/0 (six decades)     <= 0.75 x BM_FixedRangePlot/1000000/2
+//   BM_FixedRangePlotThreeDecades/1000000/0       <= 0.75 x BM_FixedRangePlotThreeDecades/1000000/2
+//   BM_FixedRangePlot/1000000/0 (six decades)     <= 1.3 x BM_ScanPeaks/1000000/2
+//   BM_FixedRangePlotThreeDecades/1000000/0       <= 2.3 x BM_ScanPeaks/1000000/2
 //   BM_ReadoutMouseMove, any N                    below 0.2 ms
-//   BM_ScanPeaks                                  <= 1.2 x BM_BaselineScan
+//   BM_ScanPeaks/1000000/0                        <= 0.65 x BM_BaselineScan/1000000
+// A click at N = 1 is the cost that does not grow with N: the labels, the
+// repaint and the event loop.
 // Every click is timed as a user's next click: the program was set up once
 // for its N (circuit typed in, a verification run, the plot window open), and
 // after the click the event loop repaints what the click changed, as it does
@@ -24,6 +31,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -99,6 +107,7 @@ Program& ProgramFor(long n)
 
 void PlotClicks(benchmark::State& st, int k)
 {
+    const peakscan::OnPath path(st.range(1));
     Program& program = ProgramFor(st.range(0));
     PlotForm* window = program.Plot(k);  // this window open, as before a user's next click
     if (window == nullptr) {
@@ -110,22 +119,33 @@ void PlotClicks(benchmark::State& st, int k)
     benchmark::DoNotOptimize(window->Picture1->Image().Data());
 }
 
+// Every click at N = 1 (its fixed cost) and at 1000 to 1000000, each on
+// every path.
+void ClickCounts(benchmark::internal::Benchmark* b)
+{
+    for (const std::int64_t path : {peakscan::kPreferredPath, peakscan::kBaselinePath,
+                                    peakscan::kPerSample})
+        for (const std::int64_t n : {1, 1000, 10000, 100000, 1000000})
+            b->Args({n, path});
+}
+
 void BM_FixedRangePlot(benchmark::State& st) { PlotClicks(st, 6); }
-BENCHMARK(BM_FixedRangePlot)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedRangePlot)->Apply(ClickCounts)->Unit(benchmark::kMillisecond);
 
 // Half of the scan's samples fall on the sweep's; the rest are computed.
 void BM_FixedRangePlotThreeDecades(benchmark::State& st) { PlotClicks(st, 3); }
-BENCHMARK(BM_FixedRangePlotThreeDecades)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedRangePlotThreeDecades)->Apply(ClickCounts)->Unit(benchmark::kMillisecond);
 
 // "Calcola modulo e fase di Vo/Vi": one response and one peak scan.
 void BM_VerificationClick(benchmark::State& st)
 {
+    const peakscan::OnPath path(st.range(1));
     Program& program = ProgramFor(st.range(0));
     for (auto _ : st)
         Program::Click(program.Window().Command6);
     benchmark::DoNotOptimize(program.Window().Label50->text());
 }
-BENCHMARK(BM_VerificationClick)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerificationClick)->Apply(ClickCounts)->Unit(benchmark::kMillisecond);
 
 void BM_ReadoutMouseMove(benchmark::State& st)
 {

@@ -37,13 +37,16 @@ constexpr bool IsAllowedInField(char c) noexcept
 }
 
 // Gathers samples, by their index and frequency, into blocks; each full
-// block is evaluated and every sample handed to store(index, frequency,
-// modulo, fase). Flush evaluates what is left.
+// block (SamplesPerCall samples) is evaluated and every sample handed to
+// store(index, frequency, modulo, fase). Flush evaluates what is left.
 template <class Store>
 class BlockQueue {
 public:
     BlockQueue(const BlockCircuit& circuit, Store store) noexcept
-        : circuit_(circuit), store_(store), evaluate_(CurrentEvaluator())
+        : circuit_(circuit),
+          store_(store),
+          evaluate_(CurrentEvaluator()),
+          samplesPerCall_(SamplesPerCall())
     {
     }
 
@@ -51,7 +54,7 @@ public:
     {
         index_[count_] = index;
         block_.frequency[count_] = frequency;
-        if (++count_ == kBlockSize)
+        if (++count_ == samplesPerCall_)
             Flush();
     }
 
@@ -69,6 +72,7 @@ private:
     const BlockCircuit circuit_;
     Store store_;
     const BlockEvaluator evaluate_;
+    const std::size_t samplesPerCall_;
     SampleBlock block_;
     std::array<std::int64_t, kBlockSize> index_{};
     std::size_t count_ = 0;

@@ -87,9 +87,14 @@ void EvaluateBaseline(const BlockCircuit& circuit, SampleBlock& block, std::size
 }
 #endif
 
-BlockEvaluator& Current() noexcept
+struct Run {
+    BlockEvaluator evaluate;
+    std::size_t samplesPerCall;
+};
+
+Run& Current() noexcept
 {
-    static BlockEvaluator current = EvaluatorFor(PreferredPath());
+    static Run current{EvaluatorFor(PreferredPath()), kBlockSize};
     return current;
 }
 
@@ -117,13 +122,17 @@ BlockPath PreferredPath() noexcept
     return preferred;
 }
 
-BlockEvaluator CurrentEvaluator() noexcept { return Current(); }
+BlockEvaluator CurrentEvaluator() noexcept { return Current().evaluate; }
 
-BlockEvaluator UseEvaluator(BlockEvaluator evaluator) noexcept
+std::size_t SamplesPerCall() noexcept { return Current().samplesPerCall; }
+
+BlockEvaluator UseEvaluator(BlockEvaluator evaluator, std::size_t samplesPerCall) noexcept
 {
-    BlockEvaluator& current = Current();
-    const BlockEvaluator previous = current;
-    current = evaluator != nullptr ? evaluator : EvaluatorFor(PreferredPath());
+    Run& current = Current();
+    const BlockEvaluator previous = current.evaluate;
+    current.evaluate = evaluator != nullptr ? evaluator : EvaluatorFor(PreferredPath());
+    current.samplesPerCall =
+        samplesPerCall >= 1 && samplesPerCall <= kBlockSize ? samplesPerCall : kBlockSize;
     return previous;
 }
 

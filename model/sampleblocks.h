@@ -59,9 +59,15 @@ enum class BlockPath { Baseline, Avx2 };
 // The evaluator every scan and sweep calls: at first the preferred path's.
 [[nodiscard]] BlockEvaluator CurrentEvaluator() noexcept;
 
-// Replaces it, so that the tests can run each path in turn and the
-// benchmarks their own per-sample loop; nullptr brings back the preferred
-// path. Returns the one it replaces.
-BlockEvaluator UseEvaluator(BlockEvaluator evaluator) noexcept;
+// How many samples a scan or a sweep gathers before each call of the
+// evaluator: at first kBlockSize.
+[[nodiscard]] std::size_t SamplesPerCall() noexcept;
+
+// Replaces the evaluator, so that the tests can run each path in turn and
+// the benchmarks the per-sample loop, handed one sample per call (1 to
+// kBlockSize; other counts are taken as kBlockSize). nullptr brings back the
+// preferred path. Returns the evaluator it replaces.
+BlockEvaluator UseEvaluator(BlockEvaluator evaluator,
+                            std::size_t samplesPerCall = kBlockSize) noexcept;
 
 }  // namespace caldrina

@@ -338,6 +338,35 @@ TEST(BlockPaths, UseEvaluatorHandsBackTheOneItReplaces)
     EXPECT_EQ(CurrentEvaluator(), baseline);
     EXPECT_EQ(UseEvaluator(nullptr), baseline);
     EXPECT_EQ(CurrentEvaluator(), preferred);
+    EXPECT_EQ(SamplesPerCall(), kBlockSize);
+}
+
+// Fewer samples per call (the benchmarks' per-sample loop takes one) change
+// where the blocks end, not what they give; a count out of range is taken
+// as a whole block.
+TEST(BlockPaths, AnyNumberOfSamplesPerCallGivesTheSameResults)
+{
+    const Circuit c{};
+    const std::int32_t n = 1000;
+    const ScanReference scan = PerSampleScan(c, n);
+    const SweepReference sweep = PerSampleSweep(c, n, 3, 0);
+    for (const std::size_t samples : {std::size_t{1}, std::size_t{7}, kBlockSize - 1}) {
+        UseEvaluator(EvaluatorFor(PreferredPath()), samples);
+        EXPECT_EQ(SamplesPerCall(), samples);
+        Modulo1 m;
+        Load(m, c, n);
+        ASSERT_TRUE(m.SampleSweep(3, 0));
+        EXPECT_TRUE(SameBits(m.PlotModuloSamples, sweep.moduli)) << samples;
+        EXPECT_TRUE(SameBits(m.PlotFaseSamples, sweep.phases)) << samples;
+        EXPECT_TRUE(SameBits(m.ModuloSamples, scan.moduli)) << samples;
+        EXPECT_TRUE(SameBits(m.FaseSamples, scan.phases)) << samples;
+        EXPECT_TRUE(SameBits(Slots(m), scan.slots)) << samples;
+    }
+    for (const std::size_t outOfRange : {std::size_t{0}, kBlockSize + 1}) {
+        UseEvaluator(nullptr, outOfRange);
+        EXPECT_EQ(SamplesPerCall(), kBlockSize) << outOfRange;
+    }
+    UseEvaluator(nullptr);
 }
 
 }  // namespace
