@@ -27,8 +27,8 @@ struct BlockCircuit {
 };
 
 // 256 samples: the three arrays of a block take 6 KiB, so a block and the
-// stretch of the sample arrays it is copied into stay in the first-level
-// cache; a longer block ran no faster.
+// stretch of the sample arrays it is copied into stay well within the
+// first-level cache. Blocks of 128 to 1024 ran alike; 64 ran slower.
 inline constexpr std::size_t kBlockSize = 256;
 
 struct SampleBlock {
