@@ -114,6 +114,20 @@ private:
     std::size_t previousSamples_;
 };
 
+// Clears the upper halves of the vector registers where the processor has
+// them. Code before a benchmark (Qt's drawing, in the window benchmarks) may
+// leave them in use, and then every SSE instruction of the scalar code that
+// follows waits on them: on some processors that makes it three times as
+// slow, until the next wide routine clears them. The AVX2 path clears them
+// itself; this puts the other paths and the plain loop on the same footing.
+inline void ClearUpperVectorState() noexcept
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 // The sample counts every scan benchmark runs, each on every path.
 inline void CountsAndPaths(benchmark::internal::Benchmark* b)
 {
@@ -171,6 +185,7 @@ inline void BM_ScanPeaks(benchmark::State& state)
         state.SkipWithError("ScanPeaks differs from the plain loop");
         return;
     }
+    ClearUpperVectorState();
     for (auto _ : state) {
         m.ScanPeaks();
         benchmark::DoNotOptimize(m.ModuloGMax);
@@ -189,6 +204,7 @@ inline void BM_BaselineScan(benchmark::State& state)
     benchmark::DoNotOptimize(c);
     std::vector<double> mod, fase;
     double modMax = 0, faseMax = 0;
+    ClearUpperVectorState();
     for (auto _ : state) {
         PlainScan(c, n, mod, fase, modMax, faseMax);
         benchmark::DoNotOptimize(modMax);
