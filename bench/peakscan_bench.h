@@ -164,10 +164,11 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
 
 // Targets, at N = 1000000, in one run:
 //   BM_ScanPeaks/1000000/0 (the preferred path)  <= 0.65 x BM_BaselineScan/1000000
-//   BM_ScanPeaks/1000000/1 (the baseline path)   <= 1.2 x BM_BaselineScan/1000000
+//   BM_ScanPeaks/1000000/1 (the baseline path)   <= 0.80 x BM_BaselineScan/1000000
 // The last part of a name is the path: 0 preferred (AVX2 where the processor
 // has it), 1 baseline (SSE2 on x86-64), 2 the per-sample loop, one sample
-// per call.
+// per call: what the clicks run on to be timed as before blocks (the calls
+// and the gathering cost it about a tenth more than BM_BaselineScan).
 inline void BM_ScanPeaks(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
