@@ -6,15 +6,16 @@
 // plain-loop baseline run in the same program, so the targets below are
 // ratios measured in one run. The last part of a click's name is the path
 // the program runs on (see peakscan_bench.h): 0 preferred, 1 baseline, 2 the
-// per-sample loop, as the program ran before blocks.
+// per-sample loop, as the program ran before blocks. Handing it one sample
+// per call costs something: on path 2 a verification takes a few hundredths
+// longer than it did before blocks, a plot about a sixth longer, so the
+// ratios to path 2 flatter a plot; a comparison with the earlier build's
+// whole process (click_cpu) does not.
 //   BM_VerificationClick/1000000/0                <= 0.70 x BM_VerificationClick/1000000/2
 //   BM_FixedRangePlot/1000000/0 (six decades)     <= 0.75 x BM_FixedRangePlot/1000000/2
 //   BM_FixedRangePlotThreeDecades/1000000/0       <= 0.75 x BM_FixedRangePlotThreeDecades/1000000/2
-//   BM_FixedRangePlot/1000000/2 (six decades)     <= 1.3 x BM_ScanPeaks/1000000/2
-//   BM_FixedRangePlotThreeDecades/1000000/2       <= 2.3 x BM_ScanPeaks/1000000/2
-// (the two above hold the sweep's sharing of the scan's samples, on the loop
-// they were first set for; on the blocks the drawing, which did not get
-// faster, weighs more beside the scan)
+//   BM_FixedRangePlot/1000000/0 (six decades)     <= 1.3 x BM_ScanPeaks/1000000/0
+//   BM_FixedRangePlotThreeDecades/1000000/0       <= 2.3 x BM_ScanPeaks/1000000/0
 //   BM_ReadoutMouseMove, any N                    below 0.2 ms
 //   BM_ScanPeaks/1000000/0                        <= 0.65 x BM_BaselineScan/1000000
 // A click at N = 1 is the cost that does not grow with N: the labels, the
