@@ -372,5 +372,39 @@ TEST(BlockPaths, AnyNumberOfSamplesPerCallGivesTheSameResults)
     UseEvaluator(nullptr);
 }
 
+// Counts the samples it is handed, and evaluates them on the preferred path.
+std::size_t evaluatedSamples = 0;
+
+void CountingEvaluator(const BlockCircuit& circuit, SampleBlock& block, std::size_t count) noexcept
+{
+    evaluatedSamples += count;
+    EvaluatorFor(PreferredPath())(circuit, block, count);
+}
+
+// A scan sample that lies on the sweep's grid takes the sweep's response
+// instead of being evaluated again: the six-decade sweep shares every one,
+// the three-decade sweep every other; the scan's last sample is ResponseAt's.
+TEST(BlockPaths, SweepsEvaluateNoSharedScanSampleTwice)
+{
+    const std::int32_t n = 1000;
+    struct Case {
+        int decades;
+        std::size_t evaluated;
+    };
+    const Case cases[] = {{6, n + 2}, {3, (n + 2) + (n - (n / 2 + 1))}};
+    UseEvaluator(CountingEvaluator);
+    Modulo1 m;
+    for (const Case& c : cases) {
+        Load(m, Circuit{}, n);
+        evaluatedSamples = 0;
+        ASSERT_TRUE(m.SampleSweep(c.decades, 0));
+        EXPECT_EQ(evaluatedSamples, c.evaluated) << c.decades << " decades";
+    }
+    evaluatedSamples = 0;
+    m.ScanPeaks();
+    EXPECT_EQ(evaluatedSamples, std::size_t{n});
+    UseEvaluator(nullptr);
+}
+
 }  // namespace
 }  // namespace caldrina
