@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the arm64 Debian root that the arm64 preset builds against and that
+# qemu-aarch64-static runs the arm64 programs in: the running release's
+# arm64 Qt, GoogleTest and Google Benchmark, extracted by mmdebstrap (its
+# default mirror) into build/arm64-sysroot/root without running any package
+# script, then fixed up so that a cross linker and fontconfig can use it.
+# The root is kept and made again when it is a week old, when the package
+# list changes, when its Qt is not the Qt whose host tools build for it, or
+# when its making did not finish.
+# Usage: arm64-sysroot.sh   (prints the root's path on its last line)
+# Needs root: mmdebstrap --mode=root.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/deps.sh
+
+[ "$(id -u)" -eq 0 ] || { echo "arm64-sysroot.sh: run it as root (mmdebstrap --mode=root)" >&2; exit 1; }
+caldrina_install_deps build arm64
+dir="$PWD/build/arm64-sysroot"
+root="$dir/root"
+stamp="$dir/made"
+release=$(caldrina_release)
+packages=("${caldrina_arm64_sysroot_packages[@]}")
+# What the root was made from: a change to any of these makes it again.
+recipe="release=$release packages=${packages[*]}"
+
+qt_version() {  # the Qt version whose CMake files live under $1
+  sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/Qt6/Qt6ConfigVersionImpl.cmake" 2>/dev/null
+}
+host_qt=$(qt_version /usr/lib/x86_64-linux-gnu/cmake)
+
+stale=""
+if [ ! -f "$stamp" ]; then
+  stale="there is none yet, or its making did not finish"
+elif [ -n "$(find "$stamp" -mtime +6)" ]; then
+  stale="it is more than a week old"
+elif [ "$(sed -n 's/^recipe: //p' "$stamp")" != "$recipe" ]; then
+  stale="its package list or release changed"
+elif [ "$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")" != "$host_qt" ]; then
+  stale="its Qt is not $host_qt, the Qt of this machine's moc and rcc"
+fi
+
+if [ -z "$stale" ]; then
+  echo "== reusing the arm64 Debian $release root in $root, $(sed -n 's/^made: //p' "$stamp")" >&2
+  echo "$root"
+  exit 0
+fi
+
+echo "== making an arm64 Debian $release root in $root: $stale" >&2
+rm -rf "$dir"
+mkdir -p "$dir"
+# extract: the packages and their dependencies are unpacked, nothing is
+# configured (arm64 package scripts could not run here anyway).
+# The packages' control files are not unpacked in an extract root; the
+# shared libraries' shlibs and symbols among them are kept in
+# build/arm64-sysroot/control/<package>/ for the arm64 package's Depends.
+# shellcheck disable=SC2016  # $1 and $deb belong to the hook's shell
+mmdebstrap --mode=root --arch=arm64 --variant=extract \
+  --include="$(IFS=,; echo "${packages[*]}")" \
+  --extract-hook='mkdir "$1/../control" && for deb in "$1"/var/cache/apt/archives/*.deb; do
+      dpkg-deb -e "$deb" "$1/../control/$(dpkg-deb -f "$deb" Package)" || exit 1; done' \
+  "$release" "$root" \
+  >"$dir/mmdebstrap.log" 2>&1 ||
+  { tail -n 30 "$dir/mmdebstrap.log" >&2; echo "arm64-sysroot.sh: mmdebstrap failed" >&2; exit 1; }
+
+# Symbolic links that name an absolute path (libfoo.so -> /lib/...) would
+# lead the cross linker, and qemu, to this machine's amd64 files: each
+# becomes a link relative to its own folder, inside the root.
+(cd "$root" && find . -type l -lname '/*' -print0) |
+  while IFS= read -r -d '' link; do
+    target=$(readlink "$root/$link")
+    ln -sfn "$(realpath -m --relative-to="$(dirname "$root/$link")" "$root$target")" "$root/$link"
+  done
+left=$(cd "$root" && find . -type l -lname '/*' | head -n 3)
+[ -z "$left" ] || { echo "arm64-sysroot.sh: absolute links are left: $left" >&2; exit 1; }
+
+# fontconfig-config's install script links its default choices (slight
+# hinting, no bitmap fonts) into conf.d; without them text is drawn
+# differently from an installed system.
+for conf in 10-hinting-slight.conf 70-no-bitmaps.conf; do
+  [ -f "$root/usr/share/fontconfig/conf.avail/$conf" ] ||
+    { echo "arm64-sysroot.sh: fontconfig has no $conf" >&2; exit 1; }
+  ln -sfn "../../../usr/share/fontconfig/conf.avail/$conf" "$root/etc/fonts/conf.d/$conf"
+done
+# qemu opens a path inside the root when it exists there and on this machine
+# otherwise: fontconfig's cache of the root's fonts stays in the root.
+mkdir -p "$root/var/cache/fontconfig"
+
+root_qt=$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")
+[ "$root_qt" = "$host_qt" ] || {
+  echo "arm64-sysroot.sh: the root has Qt ${root_qt:-none}, this machine Qt $host_qt;" \
+       "moc and rcc must be of the same Qt (is this machine up to date?)" >&2
+  exit 1
+}
+{
+  echo "made: $(date -u +%FT%TZ)"
+  echo "recipe: $recipe"
+} >"$stamp"
+echo "== arm64 root made: Qt $root_qt, $(du -sh "$root" | cut -f1)" >&2
+echo "$root"
