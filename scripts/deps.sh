@@ -37,8 +37,9 @@ caldrina_root_packages=(mmdebstrap)
 
 # The arm64 build, tested under emulation: mmdebstrap makes the arm64 root
 # (scripts/arm64-sysroot.sh), the cross compiler builds against it and
-# qemu-aarch64-static runs the arm64 programs, called directly.
-caldrina_arm64_packages=(mmdebstrap qemu-user-static crossbuild-essential-arm64)
+# qemu-aarch64-static runs the arm64 programs, called directly; ImageMagick
+# compares their pictures with the amd64 ones.
+caldrina_arm64_packages=(mmdebstrap qemu-user-static crossbuild-essential-arm64 imagemagick)
 
 # The arm64 packages extracted into that root, not installed on this
 # machine: what the build and its tests link and load, fontconfig's
