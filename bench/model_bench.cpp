@@ -66,14 +66,6 @@ void BM_BaselineResponse(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineResponse);
 
-// A plot window's picture, as the sweep sees it.
-class PictureTarget final : public caldrina::PlotTarget {
-public:
-    caldrina::Canvas picture{813, 559};
-    void ErasePlot(int /*k*/) override { picture.Clear(); }
-    caldrina::LineSink& PlotLines(int /*k*/) override { return picture; }
-};
-
 // The six-decade sweep drawn into a picture of the plot area's size.
 void BM_PlotSweepFixed(benchmark::State& state)
 {
@@ -81,12 +73,13 @@ void BM_PlotSweepFixed(benchmark::State& state)
     Modulo1 m;
     Load(m, Circuit{}, n);
     m.PlotWindowIndex = 6;
-    PictureTarget target;
+    // A picture of the plot area's size.
+    caldrina::Canvas picture{813, 559};
     for (auto _ : state) {
-        target.picture.Clear();
-        caldrina::SweepResult drawn = caldrina::PlotSweepFixed(m, target);
+        picture.Clear();
+        caldrina::SweepResult drawn = caldrina::PlotSweepFixed(m, picture);
         benchmark::DoNotOptimize(drawn.scale.moduloGMax);
-        benchmark::DoNotOptimize(target.picture.Data());
+        benchmark::DoNotOptimize(picture.Data());
     }
     state.SetItemsProcessed(state.iterations() * (n + 1));
 }

@@ -30,16 +30,19 @@ using fuzzcheck::Require;
 
 namespace {
 
-// The plot windows as one recorder of lines; which window was erased last.
+// The plot windows as one recorder of lines; which window was erased and
+// which shown last.
 class RecordingWindows final : public caldrina::PlotTarget {
 public:
     caldrina::LineRecorder lines;
     int erased = 0;
+    int shown = 0;
     void ErasePlot(int k) override
     {
         erased = k;
         lines.lines.clear();
     }
+    void ShowPlotWindow(int k) override { shown = k; }
     caldrina::LineSink& PlotLines(int /*k*/) override { return lines; }
 };
 
@@ -136,13 +139,14 @@ void CheckPlot(caldrina::Modulo1& m, const caldrina::CircuitTexts& t, int window
     Require(windows.erased == window && m.PlotWindowIndex == window && m.PlotMode == 0,
             "the chosen window is erased before the fields are checked");
     if (out.message) {
-        Require(out.window == 0 && windows.lines.lines.empty(), "a refusal draws nothing");
+        Require(out.window == 0 && windows.lines.lines.empty() && windows.shown == 0,
+                "a refusal shows and draws nothing");
         Require(!out.fieldRejected || out.message->rfind("Hai dimenticato", 0) == 0 ||
                     out.message->rfind("Errore di inserimento", 0) == 0,
                 "a refused field gives its own message", *out.message);
         return;
     }
-    Require(out.window == window, "the chosen window is drawn");
+    Require(out.window == window && windows.shown == window, "the chosen window is drawn");
     Require(m.N >= 1 && m.N <= 1000000 && m.Avo != 0 && m.fc != 0 && m.RA != 0,
             "the sweep gets a usable circuit");
     Require(std::isfinite(m.R1) && std::isfinite(m.R2) && std::isfinite(m.RA) &&

@@ -372,26 +372,26 @@ std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1
 
 namespace {
 
-// What the two plot commands do once their range is known: the nine fields,
-// the sweep of their kind, and the labels of the window it drew.
-PlotOutcome FieldsSweepAndLabels(Modulo1& m, const CircuitTexts& t, PlotTarget& target,
-                                 LabelRoutine routine, std::string_view decimalSeparator)
+PlotOutcome Refused(const PlotFieldsOutcome& fields)
 {
     PlotOutcome out;
-    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
-    if (!fields.ok) {
-        out.message = fields.message;
-        out.fieldRejected = fields.fieldRejected;
-        return out;
-    }
-    const SweepResult drawn = routine == LabelRoutine::Fixed ? PlotSweepFixed(m, target)
-                                                             : PlotSweepRange(m, target);
-    if (drawn.decades == 0)
-        return out;  // the arrays could not be had
-    out.window = drawn.decades;
-    out.scale = drawn.scale;
-    out.labels = AxisLabels(drawn.decades, routine, drawn.scale.moduloGMax, drawn.scale.faseGMax,
-                            drawn.scale.lowerDecadeIndex, decimalSeparator);
+    out.message = fields.message;
+    out.fieldRejected = fields.fieldRejected;
+    return out;
+}
+
+// The last steps of both plot commands, once window k is erased and its
+// sweep sampled: the window shown, the sweep drawn into it, and its labels.
+PlotOutcome ShownDrawnAndLabelled(const Modulo1& m, int k, int lowerDecadeIndex,
+                                  PlotTarget& target, LabelRoutine routine,
+                                  std::string_view decimalSeparator)
+{
+    target.ShowPlotWindow(k);
+    PlotOutcome out;
+    out.window = k;
+    out.scale = DrawSweep(m, k, lowerDecadeIndex, target.PlotLines(k));
+    out.labels = AxisLabels(k, routine, out.scale.moduloGMax, out.scale.faseGMax,
+                            out.scale.lowerDecadeIndex, decimalSeparator);
     return out;
 }
 
@@ -416,7 +416,12 @@ PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
     // Erased before any field is checked, whether or not it is shown.
     target.ErasePlot(k);
     m.PlotWindowIndex = static_cast<std::int16_t>(k);
-    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Fixed, decimalSeparator);
+    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
+    if (!fields.ok)
+        return Refused(fields);
+    if (SampleSweepFixed(m) == 0)
+        return out;  // the arrays could not be had
+    return ShownDrawnAndLabelled(m, k, 0, target, LabelRoutine::Fixed, decimalSeparator);
 }
 
 PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_view combo2Text,
@@ -428,7 +433,17 @@ PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_vi
     out.message = SelectDecadeRange(m, combo1Text, combo2Text);
     if (out.message)
         return out;
-    return FieldsSweepAndLabels(m, t, target, LabelRoutine::Range, decimalSeparator);
+    const PlotFieldsOutcome fields = PreparePlotFields(m, t);
+    if (!fields.ok)
+        return Refused(fields);
+    const int k = SampleSweepRange(m);
+    if (k == 0)
+        return out;  // the arrays could not be had: the last drawing stays
+    // Erased only now, so a sweep without samples keeps the window's drawing.
+    m.PlotWindowIndex = static_cast<std::int16_t>(k);
+    target.ErasePlot(k);
+    return ShownDrawnAndLabelled(m, k, m.LowerDecadeIndex, target, LabelRoutine::Range,
+                                 decimalSeparator);
 }
 
 std::string SuggestCapacitor(Modulo1& m, std::string_view text2, std::string_view decimalSeparator)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "axislabels.h"
+#include "lines.h"
 #include "modulo1.h"
 #include "sweep.h"
 
@@ -67,6 +68,20 @@ struct VerifyOutcome {
                                             std::string_view decimalSeparator);
 
 // --- the two plot commands --------------------------------------------------
+// The plot windows as the plot commands see them, by their number of
+// decades k (Form2 for 1 .. Form7 for 6).
+class PlotTarget {
+public:
+    virtual ~PlotTarget() = default;
+    // Picture1 of the window takes the empty picture of its Picture2.
+    virtual void ErasePlot(int k) = 0;
+    // Shows the window before its sweep is drawn, so that its picture has
+    // the size it is shown at.
+    virtual void ShowPlotWindow(int k) = 0;
+    // Picture1 of the window, to draw a sweep on what it already holds.
+    virtual LineSink& PlotLines(int k) = 0;
+};
+
 struct PlotOutcome {
     int window = 0;  // k of the window drawn (Form2 for 1 .. Form7 for 6); 0: none
     PlotScale scale;                 // what its cursor readout reads with
@@ -83,7 +98,8 @@ struct PlotOutcome {
                                        std::string_view decimalSeparator);
 
 // "Grafico modulo e fase" of the chosen range, from the texts of Combo1 and
-// Combo2; the window of U - L decades is erased and drawn by the sweep.
+// Combo2; the window of U - L decades is erased once the sweep has its
+// samples, then drawn.
 [[nodiscard]] PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text,
                                        std::string_view combo2Text, const CircuitTexts& texts,
                                        PlotTarget& target, std::string_view decimalSeparator);

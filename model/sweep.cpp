@@ -39,39 +39,28 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
     return std::isfinite(maximum) && maximum != 0;
 }
 
-SweepResult Sweep(Modulo1& m, int k, int lowerDecadeIndex, std::int16_t plotMode,
-                  PlotTarget& target)
+// A sweep of k decades from decade index L (0: the fixed ranges), sampled.
+[[nodiscard]] bool Sampled(Modulo1& m, int k, int lowerDecadeIndex) noexcept
 {
-    const std::int32_t n = m.N;
-    if (n < 1 || !ValidDecades(k) || !ValidLowerDecade(k, lowerDecadeIndex) ||
-        !m.SampleSweep(k, lowerDecadeIndex)) {
-        return {};
-    }
-    if (lowerDecadeIndex != 0) {
-        m.PlotWindowIndex = static_cast<std::int16_t>(k);
-        target.ErasePlot(k);
-    }
-    LineSink& lines = target.PlotLines(k);
-    DrawTicks(lines, k);
-    DrawCurves(lines, m.PlotModuloSamples.data(), m.PlotFaseSamples.data(), n, m.ModuloGMax,
-               m.FaseGMax);
-
-    SweepResult result;
-    result.decades = k;
-    result.scale.plotMode = plotMode;
-    result.scale.lowerDecadeIndex = static_cast<std::int16_t>(lowerDecadeIndex);
-    result.scale.moduloGMax = Scalable(m.ModuloGMax) ? m.ModuloGMax : 0;
-    result.scale.faseGMax = Scalable(m.FaseGMax) ? m.FaseGMax : 0;
-    return result;
+    return m.N >= 1 && ValidDecades(k) && ValidLowerDecade(k, lowerDecadeIndex) &&
+           m.SampleSweep(k, lowerDecadeIndex);
 }
 
-// Keeps the lines of a sweep; every window is the same recorder.
-class RecordingTarget final : public PlotTarget {
-public:
-    LineRecorder lines;
-    void ErasePlot(int /*k*/) override { lines.lines.clear(); }
-    LineSink& PlotLines(int /*k*/) override { return lines; }
-};
+[[nodiscard]] int ChosenDecades(const Modulo1& m) noexcept
+{
+    const int lower = m.LowerDecadeIndex;
+    const int upper = m.UpperDecadeIndex;
+    if (lower < 1 || upper <= lower || upper > kTopDecadeIndex)
+        return 0;
+    return upper - lower;
+}
+
+SweepResult BothHalves(Modulo1& m, int k, int lowerDecadeIndex, LineSink& lines)
+{
+    if (k == 0)
+        return {};
+    return {k, DrawSweep(m, k, lowerDecadeIndex, lines)};
+}
 
 SweepDrawing Recorded(const SweepResult& result, std::vector<Segment>&& lines)
 {
@@ -157,19 +146,39 @@ std::vector<double> SampleFrequencies(int k, std::int32_t N, int lowerDecadeInde
     return frequencies;
 }
 
-SweepResult PlotSweepFixed(Modulo1& m, PlotTarget& target)
+int SampleSweepFixed(Modulo1& m) noexcept
 {
-    return Sweep(m, m.PlotWindowIndex, 0, 0, target);
+    const int k = m.PlotWindowIndex;
+    return Sampled(m, k, 0) ? k : 0;
 }
 
-SweepResult PlotSweepRange(Modulo1& m, PlotTarget& target)
+int SampleSweepRange(Modulo1& m) noexcept
 {
-    const int lower = m.LowerDecadeIndex;
-    const int upper = m.UpperDecadeIndex;
-    if (lower < 1 || upper <= lower || upper > kTopDecadeIndex) {
-        return {};
-    }
-    return Sweep(m, upper - lower, lower, 1, target);
+    const int k = ChosenDecades(m);
+    return k != 0 && Sampled(m, k, m.LowerDecadeIndex) ? k : 0;
+}
+
+PlotScale DrawSweep(const Modulo1& m, int k, int lowerDecadeIndex, LineSink& lines)
+{
+    DrawTicks(lines, k);
+    DrawCurves(lines, m.PlotModuloSamples.data(), m.PlotFaseSamples.data(), m.N, m.ModuloGMax,
+               m.FaseGMax);
+    PlotScale scale;
+    scale.plotMode = m.PlotMode;
+    scale.lowerDecadeIndex = static_cast<std::int16_t>(lowerDecadeIndex);
+    scale.moduloGMax = Scalable(m.ModuloGMax) ? m.ModuloGMax : 0;
+    scale.faseGMax = Scalable(m.FaseGMax) ? m.FaseGMax : 0;
+    return scale;
+}
+
+SweepResult PlotSweepFixed(Modulo1& m, LineSink& lines)
+{
+    return BothHalves(m, SampleSweepFixed(m), 0, lines);
+}
+
+SweepResult PlotSweepRange(Modulo1& m, LineSink& lines)
+{
+    return BothHalves(m, SampleSweepRange(m), m.LowerDecadeIndex, lines);
 }
 
 std::vector<Segment> TickMarks(int k)
@@ -204,16 +213,16 @@ std::vector<Segment> CurveSegments(const std::vector<double>& moduloSamples,
 
 SweepDrawing PlotSweepFixed(Modulo1& m)
 {
-    RecordingTarget target;
-    const SweepResult result = PlotSweepFixed(m, target);
-    return Recorded(result, std::move(target.lines.lines));
+    LineRecorder lines;
+    const SweepResult result = PlotSweepFixed(m, lines);
+    return Recorded(result, std::move(lines.lines));
 }
 
 SweepDrawing PlotSweepRange(Modulo1& m)
 {
-    RecordingTarget target;
-    const SweepResult result = PlotSweepRange(m, target);
-    return Recorded(result, std::move(target.lines.lines));
+    LineRecorder lines;
+    const SweepResult result = PlotSweepRange(m, lines);
+    return Recorded(result, std::move(lines.lines));
 }
 
 }  // namespace caldrina

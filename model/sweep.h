@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sweeps of the plot windows: sample frequencies, tick marks and the two
-// curves, drawn in user coordinates (0,110)-(110,0) straight into the
-// picture of the window, in drawing order.
+// curves, drawn in user coordinates (0,110)-(110,0) straight into the line
+// sink they are given, in drawing order.
 
 #include <cstdint>
 #include <vector>
@@ -19,16 +19,6 @@ struct PlotScale {
     std::int16_t lowerDecadeIndex = 0;  // as used for the drawing
     double moduloGMax = 0;              // 0 when the modulus could not be scaled
     double faseGMax = 0;                // 0 when the phase could not be scaled
-};
-
-// The plot windows as a sweep sees them, by their number of decades k.
-class PlotTarget {
-public:
-    virtual ~PlotTarget() = default;
-    // Picture1 of the window takes the empty picture of its Picture2.
-    virtual void ErasePlot(int k) = 0;
-    // Picture1 of the window, given the plot system, to draw on what it holds.
-    virtual LineSink& PlotLines(int k) = 0;
 };
 
 // What a sweep has drawn: its k (0 when it drew nothing) and its scale.
@@ -52,17 +42,24 @@ void DrawCurves(LineSink& sink, const double* moduloSamples, const double* faseS
 // lowerDecadeIndex 0 means the fixed ranges (from 1 Hz).
 [[nodiscard]] std::vector<double> SampleFrequencies(int k, std::int32_t N, int lowerDecadeIndex);
 
-// The sweeps: they sample into PlotModuloSamples / PlotFaseSamples, run the
-// peak scan (one pass where the two grids share samples, see
-// Modulo1::SampleSweep), and draw the ticks and the curves into the target.
-// Fixed: k from PlotWindowIndex, the window already erased by the command.
-// Range: k = Upper - Lower, stored in PlotWindowIndex; the window is erased
-// here. Requires N >= 1 and k in 1..6 (the commands guarantee both; for the
-// range, 1 <= Lower < Upper <= 7); otherwise, or when the arrays cannot be
-// had, draws nothing, changes nothing and returns decades 0. The scale
-// records a maximum that could not scale its curve as 0 (see DrawCurves).
-[[nodiscard]] SweepResult PlotSweepFixed(Modulo1& m, PlotTarget& target);
-[[nodiscard]] SweepResult PlotSweepRange(Modulo1& m, PlotTarget& target);
+// The sweeps, in two halves so that a caller can show its window between
+// them. Sampling: the samples into PlotModuloSamples / PlotFaseSamples and
+// the peak scan (one pass where the two grids share samples, see
+// Modulo1::SampleSweep); it returns k, from PlotWindowIndex for the fixed
+// ranges and Upper - Lower for the chosen one, or 0 when N < 1, k is not
+// 1..6 (for the range, unless 1 <= Lower < Upper <= 7) or the arrays cannot
+// be had, having changed nothing. The commands guarantee all but the last.
+[[nodiscard]] int SampleSweepFixed(Modulo1& m) noexcept;
+[[nodiscard]] int SampleSweepRange(Modulo1& m) noexcept;
+// Drawing: the ticks and the curves of the sweep just sampled into the
+// sink, and the scale the drawing was made with: the plot mode the commands
+// set, and a maximum that could not scale its curve as 0 (see DrawCurves).
+// The sweeps know no window: erasing and showing it are the commands' steps.
+[[nodiscard]] PlotScale DrawSweep(const Modulo1& m, int k, int lowerDecadeIndex, LineSink& lines);
+
+// Both halves into one sink: decades 0 and nothing drawn when sampling fails.
+[[nodiscard]] SweepResult PlotSweepFixed(Modulo1& m, LineSink& lines);
+[[nodiscard]] SweepResult PlotSweepRange(Modulo1& m, LineSink& lines);
 
 // --- the same drawings kept as lists, for checks ----------------------------
 [[nodiscard]] std::vector<Segment> TickMarks(int k);

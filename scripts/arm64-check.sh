@@ -6,9 +6,9 @@
 # build/arm64, runs every model and window test under qemu-aarch64-static,
 # makes the arm64 Debian package and checks it with lintian, and compares
 # the screenshot tool's pictures under emulation with the amd64 ones.
-# The arm64 root comes from scripts/arm64-sysroot.sh (made once, then kept).
-# Needs root (mmdebstrap --mode=root); installs nothing arm64 on this
-# machine: no dpkg --add-architecture.
+# The arm64 root comes from scripts/arm64-sysroot.sh (made once, then kept),
+# run as root (mmdebstrap --mode=root), with sudo for another user. Nothing
+# arm64 is installed on this machine: no dpkg --add-architecture.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/deps.sh
@@ -31,7 +31,7 @@ names_of() {  # the package names of a Depends field, one a line
 top=$PWD
 
 echo "== arm64 Debian root"
-root=$(bash scripts/arm64-sysroot.sh | tail -n 1)
+root=$(caldrina_sudo bash scripts/arm64-sysroot.sh | tail -n 1)
 control="$(dirname "$root")/control"
 step_done root
 
@@ -108,9 +108,10 @@ grep -q ', stripped' <<<"$kind" || fail "the packaged program is not stripped"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
 names=$(names_of "$depends")
+# Debian 13 renamed some libraries for the 64-bit time_t (libqt6core6t64).
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
             qt6-qpa-plugins fonts-liberation; do
-  grep -qxF "$name" <<<"$names" || fail "Depends lacks $name"
+  grep -qxF -e "$name" -e "${name}t64" <<<"$names" || fail "Depends lacks $name"
 done
 # Every dependency is a package of the arm64 root, built for arm64 or for all.
 for name in $names; do

@@ -32,8 +32,8 @@ caldrina_check_packages=(
 caldrina_fuzz_packages=(clang libclang-rt-dev)
 
 # The root of the other supported release, made and entered by
-# scripts/release-root.sh.
-caldrina_root_packages=(mmdebstrap)
+# scripts/release-root.sh (mount is no longer essential in Debian 13).
+caldrina_root_packages=(mmdebstrap mount)
 
 # The arm64 build, tested under emulation: mmdebstrap makes the arm64 root
 # (scripts/arm64-sysroot.sh), the cross compiler builds against it and
@@ -64,6 +64,16 @@ caldrina_other_release() {
     trixie) echo bookworm ;;
     *) echo "deps.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
        return 1 ;;
+  esac
+}
+
+# The shortest benchmark run, as the release's Google Benchmark spells it:
+# 1.7 (Debian 12) takes seconds as a plain number, 1.9 (Debian 13) wants the
+# unit and warns once per benchmark without it.
+caldrina_benchmark_min_time() {
+  case "$(caldrina_release)" in
+    bookworm) echo 0.01 ;;
+    *) echo 0.01s ;;
   esac
 }
 

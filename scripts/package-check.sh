@@ -135,9 +135,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
 # Found by dpkg-shlibdeps, and the two that the program loads at run time.
+# Debian 13 renamed some libraries for the 64-bit time_t (libqt6core6t64).
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
             qt6-qpa-plugins fonts-liberation; do
-  grep -qxF "$name" <<<"$names" || fail "Depends lacks $name"
+  grep -qxF -e "$name" -e "${name}t64" <<<"$names" || fail "Depends lacks $name"
 done
 # Every dependency is a package this system knows, the way the program was built.
 for name in $names; do

@@ -21,6 +21,9 @@ if [ "${1:-}" = --enter ]; then
   root=$2
   shift 2
   mount --make-rprivate /
+  # The root made a mount point of its own, so that inside it / is one: what
+  # unshare needs when this script runs there in turn.
+  mount --rbind "$root" "$root"
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --rbind /dev "$root/dev"

@@ -57,7 +57,7 @@ echo "== arm64: cross build, tests under qemu, package (scripts/arm64-check.sh)"
 bash scripts/arm64-check.sh
 
 echo "== the other supported release: Debian $(caldrina_other_release)"
-bash scripts/release-root.sh
+caldrina_sudo bash scripts/release-root.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer: sanitize preset, in $PWD/build/sanitize"
 cmake --preset sanitize "$strict" >/dev/null
@@ -68,6 +68,7 @@ bash scripts/fuzz.sh
 
 echo "== benchmarks (short run)"
 export QT_QPA_PLATFORM=offscreen
-build/release/bench/model_bench --benchmark_min_time=0.01
-build/release/bench/ui_bench --benchmark_min_time=0.01
+min_time=$(caldrina_benchmark_min_time)
+build/release/bench/model_bench --benchmark_min_time="$min_time"
+build/release/bench/ui_bench --benchmark_min_time="$min_time"
 echo "test.sh: passed in ${SECONDS}s"

@@ -5,9 +5,9 @@
 // needs, hands their texts to the model (model/commands.h: design,
 // verification, the two plots), and shows what comes back: the captions,
 // the plot window drawn with its labels, then the refusal, if any, in the
-// message box. The plot commands erase and draw the plot windows through
-// this window as their PlotTarget; the windows (PlotForm) are created hidden
-// the first time a plot command needs them.
+// message box. The plot commands erase, show and draw the plot windows
+// through this window as their PlotTarget; the windows (PlotForm) are
+// created hidden the first time a plot command needs them.
 
 #include <QPointer>
 #include <QWidget>
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "modulo1.h"
-#include "sweep.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -29,8 +29,6 @@ class QRadioButton;
 
 namespace caldrina {
 
-struct CircuitTexts;
-struct PlotOutcome;
 class PlotForm;
 class ShapeFrame;
 class SvgPicture;
@@ -87,9 +85,11 @@ private:
 
     // Every refusal of this window's commands is shown here.
     void ShowRefusal(const std::optional<std::string>& message);
-    // The window a plot command drew, shown with its labels, then its refusal.
-    void ShowPlot(const PlotOutcome& outcome);
+    // What a plot command came back with: the window it drew raised with
+    // its scale and labels, then its refusal.
+    void ApplyPlotOutcome(const PlotOutcome& outcome);
     void ErasePlot(int k) override;
+    void ShowPlotWindow(int k) override;
     LineSink& PlotLines(int k) override;
 
     Modulo1& state_;

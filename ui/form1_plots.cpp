@@ -60,6 +60,12 @@ void Form1::ErasePlot(int k)
         window->ErasePlot();
 }
 
+void Form1::ShowPlotWindow(int k)
+{
+    if (PlotForm* window = PlotWindow(k))
+        window->show();
+}
+
 LineSink& Form1::PlotLines(int k)
 {
     static NoLines nowhere;
@@ -67,7 +73,7 @@ LineSink& Form1::PlotLines(int k)
     return window != nullptr ? window->PlotLines() : nowhere;
 }
 
-void Form1::ShowPlot(const PlotOutcome& outcome)
+void Form1::ApplyPlotOutcome(const PlotOutcome& outcome)
 {
     if (PlotForm* window = ExistingPlotWindow(outcome.window)) {
         window->ShowDrawing(outcome.scale);
@@ -83,12 +89,12 @@ void Form1::Command5Click()
     const std::array<bool, kWindows> selected = {IsSelected(Option1), IsSelected(Option2),
                                                  IsSelected(Option3), IsSelected(Option4),
                                                  IsSelected(Option5), IsSelected(Option6)};
-    ShowPlot(RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
+    ApplyPlotOutcome(RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
 }
 
 void Form1::Command8Click()
 {
-    ShowPlot(RunRangePlot(state_, TextOf(Combo1), TextOf(Combo2), ReadCircuitFields(), *this,
+    ApplyPlotOutcome(RunRangePlot(state_, TextOf(Combo1), TextOf(Combo2), ReadCircuitFields(), *this,
                           DecimalSeparator()));
 }
 

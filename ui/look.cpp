@@ -47,8 +47,8 @@ constexpr RoleColours kColours[] = {
     {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // Qt 6.6 added the accent of checked and current items; Fusion draws it
-    // in the highlight's colours.
+    // Qt 6.6 added the accent of checked and current items; unset, it takes
+    // the highlight's colours, so it gets them here.
     {QPalette::Accent, 0xFF308CC6, 0xFF919191},
 #endif
 };

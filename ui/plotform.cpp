@@ -223,14 +223,7 @@ QLabel* PlotForm::AxisLabelNamed(const QString& name) const
 
 void PlotForm::ErasePlot() { Picture1->TakePicture(*Picture2); }
 
-LineSink& PlotForm::PlotLines()
-{
-    // Shown before anything is drawn, so the picture already has the size
-    // it is shown at.
-    show();
-    Picture1->SetScale(0, kPlotSpan, kPlotSpan, 0);
-    return Picture1->Lines();
-}
+LineSink& PlotForm::PlotLines() { return Picture1->Lines(); }
 
 void PlotForm::ShowDrawing(const PlotScale& scale)
 {

@@ -3,8 +3,8 @@
 #pragma once
 // A plot window of k decades (Form2 for k = 1 .. Form7 for k = 6): the plot
 // area with its two label strips, the readout panel, the legend and
-// "Chiudi". The plot commands erase it, draw their sweep into its picture,
-// then show it with the drawing's scale and write the axis labels; the
+// "Chiudi". The plot commands erase it, show it, draw their sweep into its
+// picture, then raise it with the drawing's scale and write the axis labels; the
 // window keeps the scale of its last drawing, which its cursor readout uses,
 // so the readout always matches the curves it shows.
 
@@ -36,11 +36,11 @@ public:
 
     // Picture1 takes the empty picture of Picture2.
     void ErasePlot();
-    // Shows the window and gives Picture1 the plot system, to draw a sweep
-    // on what it already holds.
+    // Picture1's lines, to draw a sweep on what it already holds; the
+    // commands show the window first, so the picture has its shown size.
     [[nodiscard]] LineSink& PlotLines();
-    // Shows the window with what has been drawn; the drawing's scale
-    // becomes the window's.
+    // Shows and raises the window with what has been drawn; the drawing's
+    // scale becomes the window's.
     void ShowDrawing(const PlotScale& scale);
     // Text, then left, then top of each named axis label, in the strips'
     // user coordinates (0,110)-(110,0).

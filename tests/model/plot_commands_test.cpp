@@ -59,6 +59,7 @@ public:
         calls.push_back("erase " + std::to_string(k));
         lines.lines.clear();
     }
+    void ShowPlotWindow(int k) override { calls.push_back("show " + std::to_string(k)); }
     LineSink& PlotLines(int k) override
     {
         calls.push_back("draw " + std::to_string(k));
@@ -217,7 +218,7 @@ TEST_P(FixedPlotDraws, TheFirstSelectedWindowWithItsLabels)
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"erase " + k, "draw " + k}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"erase " + k, "show " + k, "draw " + k}));
     EXPECT_EQ(m.PlotWindowIndex, c.window);
     EXPECT_EQ(m.PlotMode, 0);
 
@@ -342,7 +343,7 @@ TEST_P(RangePlotDraws, TheWindowOfItsDecadesWithItsLabels)
     ASSERT_FALSE(out.message) << *out.message;
     EXPECT_EQ(out.window, c.window);
     const std::string k = std::to_string(c.window);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"erase " + k, "draw " + k}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"erase " + k, "show " + k, "draw " + k}));
     EXPECT_EQ(m.PlotWindowIndex, c.window);
     EXPECT_EQ(m.PlotMode, 1);
     EXPECT_EQ(m.LowerDecadeIndex, c.lowerIndex);

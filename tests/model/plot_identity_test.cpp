@@ -476,6 +476,7 @@ public:
         canvas.Clear();
         erased.push_back(k);
     }
+    void ShowPlotWindow(int /*k*/) override {}
     LineSink& PlotLines(int k) override
     {
         drawnIn.push_back(k);
@@ -571,6 +572,7 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
         before.PlotWindowIndex = static_cast<std::int16_t>(w.lower == 0 ? w.k : 5);
         before.LowerDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 3 : w.lower);
         before.UpperDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 4 : w.upper);
+        before.PlotMode = static_cast<std::int16_t>(w.lower == 0 ? 0 : 1);  // as the commands set it
 
         // The earlier way. The fixed range's window was erased by its command.
         Modulo1 expected = before;
@@ -583,22 +585,24 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
         picture.DrawAll(drawing.ticks);
         picture.DrawAll(drawing.curves);
 
-        // Straight into the picture.
+        // Straight into the picture, in the plot commands' steps.
         Modulo1 actual = before;
         CanvasTarget target(w.k);
-        const SweepResult result =
-            w.lower == 0 ? PlotSweepFixed(actual, target) : PlotSweepRange(actual, target);
-        ASSERT_EQ(result.decades, w.k);
-        EXPECT_EQ(target.drawnIn, std::vector<int>{w.k});
-        EXPECT_EQ(target.erased, w.lower == 0 ? std::vector<int>{} : std::vector<int>{w.k});
+        const int k = w.lower == 0 ? SampleSweepFixed(actual) : SampleSweepRange(actual);
+        ASSERT_EQ(k, w.k);
+        if (w.lower != 0) {
+            actual.PlotWindowIndex = static_cast<std::int16_t>(k);
+            target.ErasePlot(k);
+        }
+        const PlotScale scale = DrawSweep(actual, k, w.lower, target.PlotLines(k));
         EXPECT_TRUE(SamePixels(picture, target.canvas));
         ExpectSameState(expected, actual);
 
         // The scale the window keeps for its readout.
-        EXPECT_EQ(result.scale.plotMode, drawing.scale.plotMode);
-        EXPECT_EQ(result.scale.lowerDecadeIndex, drawing.scale.lowerDecadeIndex);
-        EXPECT_EQ(Bits(result.scale.moduloGMax), Bits(drawing.scale.moduloGMax));
-        EXPECT_EQ(Bits(result.scale.faseGMax), Bits(drawing.scale.faseGMax));
+        EXPECT_EQ(scale.plotMode, drawing.scale.plotMode);
+        EXPECT_EQ(scale.lowerDecadeIndex, drawing.scale.lowerDecadeIndex);
+        EXPECT_EQ(Bits(scale.moduloGMax), Bits(drawing.scale.moduloGMax));
+        EXPECT_EQ(Bits(scale.faseGMax), Bits(drawing.scale.faseGMax));
 
         // The lines themselves, in their order.
         Modulo1 recorded = before;

@@ -282,8 +282,9 @@ TEST(PlotSweepRange, OneKilohertzToOneHundredKilohertz)
     m.LowerDecadeIndex = 4;
     m.UpperDecadeIndex = 6;
     m.PlotWindowIndex = 5;
+    m.PlotMode = 1;  // as the range command sets it
     const SweepDrawing d = PlotSweepRange(m);
-    EXPECT_EQ(m.PlotWindowIndex, 2);
+    EXPECT_EQ(m.PlotWindowIndex, 5);  // the window is the command's to set
     EXPECT_EQ(d.decades, 2);
     EXPECT_EQ(d.scale.plotMode, 1);
     EXPECT_EQ(d.scale.lowerDecadeIndex, 4);

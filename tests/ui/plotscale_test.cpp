@@ -115,7 +115,10 @@ class PlotScaleTest : public caldrina::test::MainWindowTest {
 public:
     // Before the application: scale factor 2, on two offscreen screens of
     // 1600 x 1200 device-independent pixels at that factor, the second with
-    // a device pixel ratio of its own of 1.5 (3 in all).
+    // a factor of its own of 1.5 (3 in all), set per screen by name as on a
+    // desktop. A screen's own "dpr" in the configuration would not do: from
+    // Qt 6.8 the offscreen window reports the global factor alone, whatever
+    // its screen says.
     static void initMain()
     {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
@@ -130,9 +133,10 @@ public:
             {"name": "first", "x": 0, "y": 0, "width": 3200, "height": 2400,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
             {"name": "second", "x": 3200, "y": 0, "width": 4800, "height": 3600,
-             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5}]})");
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+        qputenv("QT_SCREEN_SCALE_FACTORS", "first=1;second=1.5");
     }
 
 private:
@@ -231,7 +235,8 @@ private slots:
         QCOMPARE(area->devicePixelRatio(), kScale);
         const Canvas drawn = area->Image();
 
-        window->windowHandle()->setScreen(screens.at(1));
+        // Moved as a user moves it, onto the screen of the other factor.
+        window->move(screens.at(1)->geometry().topLeft() + QPoint(40, 40));
         // qWaitFor, not QTRY_COMPARE: Qt 6.8's QTRY_ macros narrow a long to
         // int, which -Wconversion reports in our code.
         QVERIFY(QTest::qWaitFor([area] { return area->devicePixelRatio() == kScale * 1.5; }));
