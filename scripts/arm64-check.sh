@@ -143,8 +143,7 @@ mkdir -p "$scratch/amd64" "$scratch/arm64"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 build/release/tools/caldrina_screenshots "$scratch/amd64" >/dev/null 2>&1 ||
   fail "the amd64 screenshot tool failed"
-QT_PLUGIN_PATH="$root/usr/lib/aarch64-linux-gnu/qt6/plugins" \
-  qemu-aarch64-static -L "$root" "$build/tools/caldrina_screenshots" "$scratch/arm64" >/dev/null 2>&1 ||
+"$(dirname "$root")/qemu" "$build/tools/caldrina_screenshots" "$scratch/arm64" >/dev/null 2>&1 ||
   fail "the arm64 screenshot tool failed under qemu"
 for shot in main-window plot-window plot-range; do
   a="$scratch/amd64/$shot.png"

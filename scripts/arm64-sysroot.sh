@@ -7,8 +7,8 @@
 # default mirror) into build/arm64-sysroot/root without running any package
 # script, then fixed up so that a cross linker and fontconfig can use it.
 # The root is kept and made again when it is a week old, when the package
-# list changes, when its Qt is not the Qt whose host tools build for it, or
-# when its making did not finish.
+# list or this script changes, when its Qt is not the Qt whose host tools
+# build for it, or when its making did not finish.
 # Usage: arm64-sysroot.sh   (prints the root's path on its last line)
 # Needs root: mmdebstrap --mode=root.
 set -euo pipefail
@@ -22,8 +22,9 @@ root="$dir/root"
 stamp="$dir/made"
 release=$(caldrina_release)
 packages=("${caldrina_arm64_sysroot_packages[@]}")
-# What the root was made from: a change to any of these makes it again.
-recipe="release=$release packages=${packages[*]}"
+# What the root was made from: a change to any of these, or to this script,
+# makes it again.
+recipe="release=$release packages=${packages[*]} script=$(sha256sum <"${BASH_SOURCE[0]}" | cut -c1-16)"
 
 qt_version() {  # the Qt version whose CMake files live under $1
   sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/Qt6/Qt6ConfigVersionImpl.cmake" 2>/dev/null
@@ -36,7 +37,7 @@ if [ ! -f "$stamp" ]; then
 elif [ -n "$(find "$stamp" -mtime +6)" ]; then
   stale="it is more than a week old"
 elif [ "$(sed -n 's/^recipe: //p' "$stamp")" != "$recipe" ]; then
-  stale="its package list or release changed"
+  stale="its package list, its release or this script changed"
 elif [ "$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")" != "$host_qt" ]; then
   stale="its Qt is not $host_qt, the Qt of this machine's moc and rcc"
 fi
@@ -83,9 +84,36 @@ for conf in 10-hinting-slight.conf 70-no-bitmaps.conf; do
     { echo "arm64-sysroot.sh: fontconfig has no $conf" >&2; exit 1; }
   ln -sfn "../../../usr/share/fontconfig/conf.avail/$conf" "$root/etc/fonts/conf.d/$conf"
 done
-# qemu opens a path inside the root when it exists there and on this machine
-# otherwise: fontconfig's cache of the root's fonts stays in the root.
-mkdir -p "$root/var/cache/fontconfig"
+
+# qemu opens a path inside the root when it exists there, and on this
+# machine otherwise: a file that fontconfig makes anew in its cache folder
+# would land in this machine's cache, over the entry for its own fonts. The
+# arm64 programs get a configuration that puts their cache first, in a
+# folder of its own, and reads the root's configuration after it.
+mkdir -p "$dir/fontconfig-cache"
+chmod 1777 "$dir/fontconfig-cache"
+cat >"$dir/fonts.conf" <<END
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$dir/fontconfig-cache</cachedir>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+</fontconfig>
+END
+# How an arm64 program runs here (the arm64 preset's test runner too): -L
+# looks up the loader and the libraries in the root; Qt does not find its
+# platform plugins there by itself; a test whose full size takes minutes
+# under emulation can see that it runs there and take a smaller one.
+cat >"$dir/qemu" <<END
+#!/bin/sh
+# Made by scripts/arm64-sysroot.sh: runs an arm64 program of this root.
+exec qemu-aarch64-static -L "$root" \\
+  -E QT_PLUGIN_PATH="$root/usr/lib/aarch64-linux-gnu/qt6/plugins" \\
+  -E FONTCONFIG_FILE="$dir/fonts.conf" \\
+  -E CALDRINA_UNDER_EMULATION=1 \\
+  "\$@"
+END
+chmod 755 "$dir/qemu"
 
 root_qt=$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")
 [ "$root_qt" = "$host_qt" ] || {

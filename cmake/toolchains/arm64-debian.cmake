@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for arm64 Debian (the arm64 preset): Debian's aarch64 cross
 # compiler, the arm64 root that scripts/arm64-sysroot.sh makes, Qt's host
-# tools (moc, rcc, uic) from this machine's Qt, and qemu-aarch64-static to
-# run the built programs for test discovery and ctest.
+# tools (moc, rcc, uic) from this machine's Qt, and qemu-aarch64-static, by
+# way of the root's runner, to run the built programs for test discovery
+# and ctest.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
@@ -14,7 +15,7 @@ if(DEFINED ENV{CALDRINA_ARM64_SYSROOT})
 else()
   get_filename_component(CMAKE_SYSROOT "${CMAKE_CURRENT_LIST_DIR}/../../build/arm64-sysroot/root" ABSOLUTE)
 endif()
-if(NOT EXISTS "${CMAKE_SYSROOT}/usr/lib/aarch64-linux-gnu")
+if(NOT EXISTS "${CMAKE_SYSROOT}/usr/lib/aarch64-linux-gnu" OR NOT EXISTS "${CMAKE_SYSROOT}/../qemu")
   message(FATAL_ERROR "No arm64 root in ${CMAKE_SYSROOT}: make it with bash scripts/arm64-sysroot.sh")
 endif()
 
@@ -36,6 +37,6 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 
-# -L: the arm64 loader and libraries are looked up in the root.
-find_program(CALDRINA_QEMU_AARCH64 qemu-aarch64-static REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CALDRINA_QEMU_AARCH64};-L;${CMAKE_SYSROOT}")
+# The root's own runner: qemu-aarch64-static with the root's loader,
+# libraries, Qt plugins and fonts.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SYSROOT}/../qemu")
