@@ -75,6 +75,13 @@ mmdebstrap --mode=root --arch=arm64 --variant=extract \
   done
 left=$(cd "$root" && find . -type l -lname '/*' | head -n 3)
 [ -z "$left" ] || { echo "arm64-sysroot.sh: absolute links are left: $left" >&2; exit 1; }
+# Where the packages ship everything under /usr (Debian 13), an installed
+# system has /lib and the others as links into /usr, which the programs'
+# loader path (/lib/ld-linux-aarch64.so.1) and libc's linker script go
+# through; nothing makes them in an extract root.
+for d in bin sbin lib; do
+  if [ ! -e "$root/$d" ] && [ -d "$root/usr/$d" ]; then ln -s "usr/$d" "$root/$d"; fi
+done
 
 # fontconfig-config's install script links its default choices (slight
 # hinting, no bitmap fonts) into conf.d; without them text is drawn
