@@ -27,6 +27,7 @@
 #include "example_circuit.h"
 #include "form1.h"
 #include "form1_fields.h"
+#include "look.h"
 #include "modulo1.h"
 #include "plotform.h"
 
@@ -80,6 +81,7 @@ void Click(QPushButton* button)
 int RunCase(int argc, char** argv, std::string_view name)
 {
     QApplication app(argc, argv);
+    caldrina::ApplyCaldrinaLook(app);
     caldrina::Modulo1 state;
     caldrina::Form1 form(state);
     form.show();

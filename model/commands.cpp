@@ -341,14 +341,12 @@ PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& t)
 std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1Text,
                                              std::string_view combo2Text)
 {
-    static constexpr std::string_view kDecades[] = {"1 Hz",   "10 Hz",   "100 Hz", "1 kHz",
-                                                    "10 kHz", "100 kHz", "1 MHz"};
-    for (int i = 0; i < 7; ++i) {
-        if (combo1Text == kDecades[i])
+    for (std::size_t i = 0; i < kDecadeTexts.size(); ++i) {
+        if (combo1Text == kDecadeTexts[i])
             m.LowerDecadeIndex = static_cast<std::int16_t>(i + 1);
     }
-    for (int i = 1; i < 7; ++i) {
-        if (combo2Text == kDecades[i])
+    for (std::size_t i = kFirstUpperDecade; i < kDecadeTexts.size(); ++i) {
+        if (combo2Text == kDecadeTexts[i])
             m.UpperDecadeIndex = static_cast<std::int16_t>(i + 1);
     }
     auto refuse = [&](const char* text) -> std::optional<std::string> {

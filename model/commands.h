@@ -8,6 +8,7 @@
 // erased window), so all of them reach the message box by one road.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,13 @@ struct PlotFieldsOutcome {
     bool fieldRejected = false;
 };
 [[nodiscard]] PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& texts);
+
+// The decades a chosen range runs between, as the two lists show them: the
+// lower list (Combo1) all seven, decade index 1..7; the upper list (Combo2)
+// from the second on, 2..7.
+inline constexpr std::array<const char*, 7> kDecadeTexts = {
+    "1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"};
+inline constexpr std::size_t kFirstUpperDecade = 1;
 
 // Sets LowerDecadeIndex / UpperDecadeIndex from the lists' texts and applies
 // the range checks; the refusal message, if any.

@@ -10,8 +10,6 @@ namespace caldrina {
 
 namespace {
 
-constexpr double kUserSpan = 110.0;
-
 struct Clipped {
     double x1, y1, x2, y2;
 };
@@ -23,7 +21,7 @@ struct Clipped {
 bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexcept
 {
     constexpr double lo = 0.0;
-    constexpr double hi = kUserSpan * 0.5;
+    constexpr double hi = kPlotSpan * 0.5;
     const double hx1 = x1 * 0.5, hy1 = y1 * 0.5, hx2 = x2 * 0.5, hy2 = y2 * 0.5;
     const double dx = hx2 - hx1;
     const double dy = hy2 - hy1;
@@ -78,7 +76,7 @@ bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexce
     return true;
 }
 
-[[nodiscard]] bool InsideArea(double v) noexcept { return v >= 0.0 && v <= kUserSpan; }
+[[nodiscard]] bool InsideArea(double v) noexcept { return v >= 0.0 && v <= kPlotSpan; }
 
 // Floor of a continuous pixel position already limited to [0, limit].
 int FloorWithin(double p, int limit) noexcept
@@ -131,15 +129,9 @@ std::uint32_t Canvas::Pixel(int x, int y) const
                    static_cast<std::size_t>(x)];
 }
 
-double Canvas::PixelX(double x) const noexcept
-{
-    return x * width_ / kUserSpan;
-}
+double Canvas::PixelX(double x) const noexcept { return PlotPixelX(x, width_); }
 
-double Canvas::PixelY(double y) const noexcept
-{
-    return (kUserSpan - y) * height_ / kUserSpan;
-}
+double Canvas::PixelY(double y) const noexcept { return PlotPixelY(y, height_); }
 
 // A one-pixel pen starts in the pixel that holds the position; a pen of n
 // pixels starts (n - 1) / 2 before it, so that its pixels are those nearest.
@@ -198,10 +190,10 @@ Canvas::Span Canvas::ColumnSpan(int px) const noexcept
     constexpr double kNarrow = 1e-6;
     if (px < 0 || px >= width_)
         return {};
-    Span span{(px + penOffset_ + kNarrow) * kUserSpan / width_,
-              (px + 1 + penOffset_ - kNarrow) * kUserSpan / width_};
+    Span span{(px + penOffset_ + kNarrow) * kPlotSpan / width_,
+              (px + 1 + penOffset_ - kNarrow) * kPlotSpan / width_};
     if (pen_ > 1)
-        span = {std::clamp(span.lo, 0.0, kUserSpan), std::clamp(span.hi, 0.0, kUserSpan)};
+        span = {std::clamp(span.lo, 0.0, kPlotSpan), std::clamp(span.hi, 0.0, kPlotSpan)};
     if (PenColumn(PixelX(span.lo)) != px || PenColumn(PixelX(span.hi)) != px)
         return {};
     return span;
@@ -212,10 +204,10 @@ Canvas::Span Canvas::RowSpan(int py) const noexcept
     constexpr double kNarrow = 1e-6;
     if (py < 0 || py >= height_)
         return {};
-    Span span{kUserSpan - (py + 1 + penOffset_ - kNarrow) * kUserSpan / height_,
-              kUserSpan - (py + penOffset_ + kNarrow) * kUserSpan / height_};
+    Span span{kPlotSpan - (py + 1 + penOffset_ - kNarrow) * kPlotSpan / height_,
+              kPlotSpan - (py + penOffset_ + kNarrow) * kPlotSpan / height_};
     if (pen_ > 1)
-        span = {std::clamp(span.lo, 0.0, kUserSpan), std::clamp(span.hi, 0.0, kUserSpan)};
+        span = {std::clamp(span.lo, 0.0, kPlotSpan), std::clamp(span.hi, 0.0, kPlotSpan)};
     if (PenRow(PixelY(span.lo)) != py || PenRow(PixelY(span.hi)) != py)
         return {};
     return span;

@@ -6,6 +6,15 @@
 // number of pixels (one by default). The pixels may be device pixels: at
 // device pixel ratio r the image has the device size of the area and the pen
 // is about r pixels wide, so a sloped line steps one device pixel at a time.
+//
+// Drawn by hand rather than with QPainter for two reasons: the tests compare
+// pictures pixel for pixel, which needs one exact rule for which pixels a
+// line covers, the same on every Qt version and paint engine; and the pen is
+// a whole number of device pixels, so that at ratio 2 a line is two device
+// pixels wide and still steps one device pixel at a time, where a scaled
+// painter would draw a cosmetic or antialiased line. tests/model/raster_test
+// pins the pixels (SlopedLineAtRatioTwo the device-pixel pen) and
+// tests/ui/plotscale_test the picture of a window at scale factor 2.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +33,19 @@ struct DeviceRaster {
     int width = 0, height = 0, pen = 1;
 };
 [[nodiscard]] DeviceRaster RasterAtRatio(int width, int height, double ratio) noexcept;
+
+// The plot system (0,110)-(110,0) on an area of width x height pixels: the
+// continuous pixel position of a user point, 0 at the area's left (top)
+// edge. The lines of a picture and the labels beside it both use it.
+inline constexpr double kPlotSpan = 110.0;
+[[nodiscard]] constexpr double PlotPixelX(double x, double width) noexcept
+{
+    return x * width / kPlotSpan;
+}
+[[nodiscard]] constexpr double PlotPixelY(double y, double height) noexcept
+{
+    return (kPlotSpan - y) * height / kPlotSpan;
+}
 
 class Canvas final : public LineSink {
 public:

@@ -4,7 +4,9 @@
 // The closed-loop response of the filter with a single-pole op-amp in its
 // step form, which hands every intermediate back through the shared complex
 // slots. The peak scan and the sweeps run the same steps on local doubles
-// (modulo1.cpp); the scan test holds the two forms to the bit.
+// (modulo1.cpp); the scan test holds the two forms to the bit. The step
+// form is the reference: it stays as long as the response is described by
+// these steps, and a deliberate change of a step is made here first.
 //
 // Division by zero (Avo = 0, fc = 0, RA = 0, GainRe = 0) is left to IEEE
 // arithmetic: it yields inf or NaN, which the callers keep away from the

@@ -62,6 +62,9 @@ void DrawCurves(LineSink& sink, const double* moduloSamples, const double* faseS
 [[nodiscard]] SweepResult PlotSweepRange(Modulo1& m, LineSink& lines);
 
 // --- the same drawings kept as lists, for checks ----------------------------
+// The tests' view of what the sweeps draw (plot_identity_test, sweep_test).
+// They stay while the picture is drawn from lines; a deliberate change of
+// the drawing changes them with it, never one without the other.
 [[nodiscard]] std::vector<Segment> TickMarks(int k);
 // Empty when N < 1 or a sample is missing.
 [[nodiscard]] std::vector<Segment> CurveSegments(const std::vector<double>& moduloSamples,

@@ -5,25 +5,29 @@
 # adds only the missing ones. Sourced by the other scripts. Every name exists
 # on both supported releases, Debian 12 (bookworm) and Debian 13 (trixie);
 # whatever must differ between them is chosen here, from /etc/os-release.
+# The lists are read by name, in caldrina_install_deps.
+# shellcheck disable=SC2034
 set -euo pipefail
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
-# platform plugins, and the fonts the windows are drawn with.
+# platform plugins and its own Italian texts (context menus, standard
+# buttons), and the fonts the windows are drawn with.
 caldrina_build_packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 
-# The model and window tests and the benchmarks.
-caldrina_test_packages=(libgtest-dev libbenchmark-dev)
+# The model and window tests and the benchmarks; localedef (locales) makes
+# the ar_EG.UTF-8 locale of one window-test run.
+caldrina_test_packages=(libgtest-dev libbenchmark-dev locales)
 
-# The licence, install and Debian package checks: reuse (with git, so that
-# it skips what git ignores), desktop-file-validate, appstreamcli,
-# dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop to read the
-# window class that the desktop entry names.
+# The licence, script, install and Debian package checks: reuse (with git,
+# so that it skips what git ignores), shellcheck, desktop-file-validate,
+# appstreamcli, dpkg-shlibdeps and file for cpack, lintian; Xvfb and xprop
+# to read the window class that the desktop entry names.
 caldrina_check_packages=(
-  reuse git desktop-file-utils appstream dpkg-dev file lintian
+  reuse git shellcheck desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
 
@@ -42,11 +46,11 @@ caldrina_root_packages=(mmdebstrap mount)
 caldrina_arm64_packages=(mmdebstrap qemu-user-static crossbuild-essential-arm64 imagemagick)
 
 # The arm64 packages extracted into that root, not installed on this
-# machine: what the build and its tests link and load, fontconfig's
-# configuration and the fonts.
+# machine: what the build and its tests link and load, Qt's Italian texts,
+# fontconfig's configuration and the fonts.
 caldrina_arm64_sysroot_packages=(
-  libc6-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
-  fontconfig-config fonts-liberation fonts-dejavu-core
+  libc6-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
+  libgtest-dev libbenchmark-dev fontconfig-config fonts-liberation fonts-dejavu-core
 )
 
 # The README's pictures are taken under Xvfb.

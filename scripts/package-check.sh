@@ -34,10 +34,10 @@ fail() {
 # The files a user's system gets, relative to the prefix.
 expected_files=(
   bin/caldrina
-  share/applications/$app.desktop
-  share/metainfo/$app.metainfo.xml
-  share/icons/hicolor/scalable/apps/$app.svg
-  share/icons/hicolor/32x32/apps/$app.png
+  "share/applications/$app.desktop"
+  "share/metainfo/$app.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app.svg"
+  "share/icons/hicolor/32x32/apps/$app.png"
   share/doc/caldrina/copyright
   share/doc/caldrina/changelog.gz
   share/doc/caldrina/README.md.gz
@@ -51,8 +51,8 @@ for f in "${expected_files[@]}"; do
   [ -f "$installed/$f" ] || fail "cmake --install did not put $f in place"
 done
 [ -x "$installed/bin/caldrina" ] || fail "the installed program is not executable"
-extra=$(cd "$scratch/root" && find . -type f | sed 's#^\./usr/##' | sort |
-        grep -vxF -f <(printf '%s\n' "${expected_files[@]}") || true)
+extra=$(cd "$scratch/root" && { find . -type f | sed 's#^\./usr/##' | sort |
+        grep -vxF -f <(printf '%s\n' "${expected_files[@]}") || true; })
 [ -z "$extra" ] || fail "cmake --install puts files nobody asked for: $extra"
 
 echo "== documentation"
@@ -121,8 +121,8 @@ echo "   $(basename "$deb")"
 
 listing=$(dpkg-deb -c "$deb")
 contents=$(awk '$1 !~ /^d/ {print $NF}' <<<"$listing" | sed 's#^\./usr/##' | sort)
-wanted=$(printf '%s\n' "${expected_files[@]}" | sort)
-[ "$contents" = "$wanted" ] ||
+expected_list=$(printf '%s\n' "${expected_files[@]}" | sort)
+[ "$contents" = "$expected_list" ] ||
   fail "the package's files differ from the installed ones:"$'\n'"$contents"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/caldrina$' <<<"$listing" ||
   fail "the packaged program is not executable"
@@ -133,11 +133,11 @@ grep -qE '^-rwxr-xr-x .* \./usr/bin/caldrina$' <<<"$listing" ||
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "the package has no description"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
-names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
-# Found by dpkg-shlibdeps, and the two that the program loads at run time.
+names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
+# Found by dpkg-shlibdeps, and the three that the program loads at run time.
 # Debian 13 renamed some libraries for the 64-bit time_t (libqt6core6t64).
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-            qt6-qpa-plugins fonts-liberation; do
+            qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
   grep -qxF -e "$name" -e "${name}t64" <<<"$names" || fail "Depends lacks $name"
 done
 # Every dependency is a package this system knows, the way the program was built.

@@ -46,6 +46,9 @@ fi
 echo "== licences and copyright of every file (reuse lint)"
 reuse lint
 
+echo "== the scripts (shellcheck)"
+shellcheck -x scripts/*.sh tests/ui/*.sh .ci/run
+
 echo "== install and Debian package"
 bash scripts/package-check.sh build/release
 if [ "$mode" = core ]; then
@@ -67,6 +70,7 @@ ctest --preset sanitize -j "$jobs"
 bash scripts/fuzz.sh
 
 echo "== benchmarks (short run)"
+echo "   Debian builds Google Benchmark without NDEBUG, hence its 'Library was built as DEBUG' line: it concerns the library's bookkeeping around the timed loops, not the measured code, and the targets compare benchmarks of one run"
 export QT_QPA_PLATFORM=offscreen
 min_time=$(caldrina_benchmark_min_time)
 build/release/bench/model_bench --benchmark_min_time="$min_time"

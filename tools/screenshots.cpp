@@ -16,12 +16,14 @@
 #include "look.h"
 #include "modulo1.h"
 #include "plotform.h"
+#include "translations.h"
 #include "widgets.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     caldrina::ApplyCaldrinaLook(app);
+    caldrina::InstallQtItalian(app);
     QApplication::setApplicationName(QStringLiteral("Caldrina"));
     QApplication::setWindowIcon(caldrina::CaldrinaIcon());
     const QStringList args = QApplication::arguments();

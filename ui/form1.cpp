@@ -102,7 +102,7 @@ QLabel* MakeLabel(const form1::LabelSpec& spec, QWidget* parent)
 
 Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state)
 {
-    EnsureCaldrinaLook();
+    Q_ASSERT_X(HasCaldrinaLook(), "Form1", "the entry point applies the look first");
     // The flags before the place: setting them later would place the frame,
     // not the client area, at the given point.
     setWindowFlags(FixedSizeWindowFlags());

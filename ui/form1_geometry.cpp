@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "commands.h"
 #include "form1.h"
 
 namespace caldrina::form1 {
@@ -177,10 +178,9 @@ constexpr OptionSpec kOptions[] = {
     {&Form1::Option6, "Option6", "1Hz-1MHz", {2790, 8070, 1350, 240}},
 };
 
-constexpr const char* kLowerFrequencies[] = {"1 Hz",   "10 Hz",   "100 Hz", "1 kHz",
-                                             "10 kHz", "100 kHz", "1 MHz"};
-constexpr const char* kUpperFrequencies[] = {"10 Hz",  "100 Hz",  "1 kHz",
-                                             "10 kHz", "100 kHz", "1 MHz"};
+constexpr std::span<const char* const> kLowerFrequencies(kDecadeTexts);
+constexpr std::span<const char* const> kUpperFrequencies =
+    kLowerFrequencies.subspan(kFirstUpperDecade);
 
 constexpr ComboSpec kCombos[] = {
     {&Form1::Combo1, "Combo1", {9420, 6420, 1305, 315}, kLowerFrequencies, "f i"},

@@ -133,12 +133,4 @@ bool HasCaldrinaLook()
     return qApp != nullptr && qApp->property(kLookProperty).toBool();
 }
 
-void EnsureCaldrinaLook()
-{
-    if (HasCaldrinaLook())
-        return;
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        ApplyCaldrinaLook(*app);
-}
-
 }  // namespace caldrina

@@ -14,13 +14,13 @@ class QStyle;
 
 namespace caldrina {
 
-// Sets the style and the palette of the application, as the program does
-// once at start, before any window is built.
+// Sets the style and the palette of the application. Every entry point (the
+// program, the tests, the tools and benchmarks) calls it once at start,
+// before any window is built; the windows never change the application's
+// style or palette themselves, they only assert in debug builds that the
+// look is there (a window built without it follows the desktop's colours).
 void ApplyCaldrinaLook(QApplication& app);
 [[nodiscard]] bool HasCaldrinaLook();
-// Applies the look when nobody has yet: a window built without it would
-// follow the desktop's colours. Every window calls it first.
-void EnsureCaldrinaLook();
 
 // The light palette, every role of every colour group given.
 [[nodiscard]] const QPalette& LightPalette();

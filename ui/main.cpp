@@ -5,12 +5,14 @@
 #include "form1.h"
 #include "look.h"
 #include "modulo1.h"
+#include "translations.h"
 #include "widgets.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     caldrina::ApplyCaldrinaLook(app);
+    caldrina::InstallQtItalian(app);  // without the catalogue, Qt's menus stay English
     // The name is also the window class on X11; the desktop file name is the
     // application id on Wayland. Both tie the windows to the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Caldrina"));

@@ -7,7 +7,7 @@
 namespace caldrina {
 
 // The one kind of message box: caption "Caldrina", the text, one OK button,
-// no icon. Returns when the user has closed it.
+// no icon; Ctrl+C copies the text. Returns when the user has closed it.
 void ShowMessage(QWidget* parent, const QString& text);
 
 }  // namespace caldrina

@@ -29,23 +29,13 @@ PictureBox::PictureBox(const QColor& background, Border border, QWidget* parent)
     setMouseTracking(true);  // moves are reported without a pressed button
 }
 
-void PictureBox::SetScale(double left, double top, double right, double bottom)
-{
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
-}
-
 void PictureBox::PlaceChild(QWidget* child, double left, double top) const
 {
-    const QSize size = InnerSize();
-    const double spanX = right_ - left_;
-    const double spanY = bottom_ - top_;
-    if (child == nullptr || spanX == 0 || spanY == 0)
+    if (child == nullptr)
         return;
-    const double px = (left - left_) / spanX * size.width();
-    const double py = (top - top_) / spanY * size.height();
+    const QSize size = InnerSize();
+    const double px = PlotPixelX(left, size.width());
+    const double py = PlotPixelY(top, size.height());
     // Far-off places (not finite or beyond any screen) leave the child where it is.
     constexpr double kFar = 1e6;
     if (!(std::fabs(px) < kFar) || !(std::fabs(py) < kFar))

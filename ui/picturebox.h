@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A picture area: a user coordinate system set by its corners, children
-// placed by user coordinates, an optional persistent image kept at the
-// device resolution of its screen, and the cursor position reported on every
-// move, in device-independent pixels.
+// A picture area: children placed by points of the plot system
+// (0,110)-(110,0), an optional persistent image kept at the device
+// resolution of its screen, and the cursor position reported on every move,
+// in device-independent pixels.
 
 #include <QColor>
 #include <QFrame>
@@ -24,13 +24,10 @@ public:
 
     PictureBox(const QColor& background, Border border, QWidget* parent = nullptr);
 
-    // The user coordinates of the top-left and bottom-right corners of the
-    // inner area.
-    void SetScale(double left, double top, double right, double bottom);
-
     // The inner area (inside the border), in device-independent pixels.
     [[nodiscard]] QSize InnerSize() const { return contentsRect().size(); }
-    // Puts a child's top-left corner at the user point (left, top).
+    // Puts a child's top-left corner at the point (left, top) of the plot
+    // system over the inner area, mapped as the image maps its lines.
     void PlaceChild(QWidget* child, double left, double top) const;
 
     // Persistent image: what is drawn stays until the picture is replaced.
@@ -62,7 +59,6 @@ private:
     void FitCanvas();
 
     QColor background_;
-    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     Canvas canvas_;
     QSize canvasSize_{0, 0};  // the inner size the image covers
     double canvasRatio_ = 1;

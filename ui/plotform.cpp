@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plotform.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,11 +21,6 @@ namespace {
 
 const QColor kWindowGrey(224, 224, 224);
 const QColor kRed(255, 0, 0);
-
-// The strips and the plot area share this system when labels are placed.
-constexpr double kPlotSpan = 110;
-// The readout reads the cursor in the plot system scaled by 100.
-constexpr double kReadoutSpan = 11000;
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
@@ -63,7 +59,7 @@ QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
 
 PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > 6 ? 6 : k))
 {
-    EnsureCaldrinaLook();
+    Q_ASSERT_X(HasCaldrinaLook(), "PlotForm", "the entry point applies the look first");
     setObjectName(QStringLiteral("Form%1").arg(k_ + 1));
     setWindowFlags(FixedSizeWindowFlags());
     // The frame's close box ends the window; "Chiudi" only hides it.
@@ -197,8 +193,6 @@ void PlotForm::ApplyInitialState()
     Option1->setChecked(true);
     // Until the first labelling the axis labels show their names, standing
     // where the labelling will put them.
-    Picture3->SetScale(0, kPlotSpan, kPlotSpan, 0);
-    Picture4->SetScale(0, kPlotSpan, kPlotSpan, 0);
     for (const AxisLabel& place : AxisLabels(k_, LabelRoutine::Fixed, 0, 0, 0, ".")) {
         const QString name = QString::fromStdString(place.name);
         if (QLabel* label = AxisLabelNamed(name)) {
@@ -228,14 +222,17 @@ LineSink& PlotForm::PlotLines() { return Picture1->Lines(); }
 void PlotForm::ShowDrawing(const PlotScale& scale)
 {
     show();
-    raise();
+    // A window drawn anew comes to the front, where the platform has a front:
+    // offscreen and minimal have no stack of windows and would complain on
+    // every plot.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        raise();
     scale_ = scale;
 }
 
 void PlotForm::WriteAxisLabels(const std::vector<AxisLabel>& labels)
 {
-    Picture3->SetScale(0, kPlotSpan, kPlotSpan, 0);
-    Picture4->SetScale(0, kPlotSpan, kPlotSpan, 0);
     for (const AxisLabel& place : labels) {
         QLabel* label = AxisLabelNamed(QString::fromStdString(place.name));
         if (label == nullptr)
@@ -254,7 +251,6 @@ void PlotForm::Picture1MouseMove(QPointF inner)
     for (QLabel* label : {Label20, Label21, Label25, Label26, Label27, Label28})
         label->setVisible(!modulo);
 
-    Picture1->SetScale(0, kReadoutSpan, kReadoutSpan, 0);
     const QSize size = Picture1->InnerSize();
     if (!scale_ || size.isEmpty())
         return;  // nothing drawn yet: no scale to read on

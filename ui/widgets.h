@@ -30,18 +30,37 @@ namespace caldrina {
 
 // A label whose text (a result) can be selected with the mouse and copied
 // with Ctrl+C or the context menu. A click gives it the focus for the copy;
-// Tab passes it by.
+// Tab passes it by. The text is drawn where a plain label draws it, and the
+// mouse selects on that same drawing: a drag takes the characters it
+// passes over, a double-click the whole word (a number with its sign,
+// separator and exponent). The menu's first item copies the selection, or
+// the whole text when nothing is selected.
 class CopyableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CopyableLabel(QWidget* parent = nullptr);
 
+    // The caret position (0 to the text's length) nearest to x, in widget
+    // coordinates, on the text as drawn.
+    [[nodiscard]] int PositionAt(qreal x) const;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     [[nodiscard]] QRect TextRect() const;
+    [[nodiscard]] int DrawFlags() const;
+    // The x of the caret before character `position`, in widget coordinates.
+    [[nodiscard]] qreal CaretX(int position) const;
+    void Select(int from, int to);
+    void OfferSelection() const;
+
+    int anchor_ = -1;  // where the drag started; -1 when no drag is on
 };
 
 // A rectangle frame: a solid line 2 px wide along the inside of its geometry,

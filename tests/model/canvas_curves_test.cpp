@@ -20,6 +20,7 @@
 #include "lines.h"
 #include "raster.h"
 #include "row_name.h"
+#include "same_pixels.h"
 
 namespace caldrina {
 namespace {
@@ -73,24 +74,7 @@ Canvas DrawnInStretches(const std::vector<CurveStep>& steps,
     return canvas;
 }
 
-::testing::AssertionResult SamePixels(const Canvas& expected, const Canvas& actual)
-{
-    std::size_t differing = 0;
-    std::size_t first = 0;
-    const std::size_t width = static_cast<std::size_t>(expected.Width());
-    const std::size_t count = width * static_cast<std::size_t>(expected.Height());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (expected.Data()[i] != actual.Data()[i]) {
-            if (differing == 0)
-                first = i;
-            ++differing;
-        }
-    }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ, the first at ("
-                                         << first % width << ", " << first / width << ")";
-}
+using test::SamePixels;
 
 // The value of x (or y) where the pen moves on to the next pixel px (py):
 // (p + (pen - 1) / 2) * 110 / size.

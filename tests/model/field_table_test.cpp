@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The field tables of the commands against the three switches and the
-// hand-written conversion blocks they replaced, kept here as they were:
-// every outcome and every shared value they leave, over named cases for
-// the orders that differ between check and conversion and over many mixed
-// texts.
+// The field tables of the commands against an oracle that spells out each
+// command's steps and messages by hand: every outcome and every shared value
+// they leave, over named cases for the orders that differ between check and
+// conversion, with their messages written out, and over many mixed texts.
+// A deliberate change of a command's order, test or message is made in the
+// oracle too, step for step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -29,336 +31,284 @@
 namespace caldrina {
 namespace {
 
-// ============================================================ the earlier code
-namespace earlier {
+// ============================================================ the oracle
 
-constexpr const char* kRationalHint =
+// The three commands' fields step by step, as their descriptions read: the
+// checks in the rows' order, the conversions in each command's own order,
+// then the zero tests and N, with every message written out. Where the
+// descriptions leave the choice open, the program refuses a value that is
+// not finite (from the text or from its unit) with the field's
+// bad-character message before it is stored, RA = 0 with "RA non può essere
+// zero!", an N outside 1..1000000 after rounding with the range message, and
+// a design or a response without a value with a message of its own.
+namespace oracle {
+
+const std::string kHint =
     ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+const std::string kBadNText =
+    "Errore di inserimento dati per il valore del numero di campioni N. Puoi scrivere soltanto "
+    "numeri interi";
 
-std::string Invalid(const char* what)
-{
-    return std::string("Errore di inserimento dati per ") + what + kRationalHint;
-}
+std::string Bad(const std::string& what) { return "Errore di inserimento dati per " + what + kHint; }
 
-// The field check shows its message through a sink; the commands keep it
-// as their refusal.
-class KeptMessage final : public MessageSink {
+// One command's run: what it stores in the shared state, and how it ends.
+class Run {
 public:
-    explicit KeptMessage(std::optional<std::string>& kept) : kept_(kept) {}
-    void ShowMessage(const std::string& text) override { kept_ = text; }
+    explicit Run(Modulo1& m) : m_(m) {}
+
+    std::optional<std::string> message;
+    bool fieldRejected = false;
+
+    // The field check's rule on one text, with the text and both messages
+    // stored first; false (and the message kept) when the text is refused.
+    bool Check(const std::string& text, const std::string& missing, const std::string& invalid)
+    {
+        m_.FieldText = text;
+        m_.MsgMissing = missing;
+        m_.MsgInvalid = invalid;
+        const bool refused = text.empty() || text.find_first_not_of("0123456789eE.-+") !=
+                                                 std::string::npos;
+        m_.FieldError = refused ? 1 : 0;
+        if (refused) {
+            message = text.empty() ? missing : invalid;
+            fieldRejected = true;
+        }
+        return !refused;
+    }
+
+    // The leading number times the unit; nothing when either is not finite.
+    static std::optional<double> Value(const std::string& text, double unit)
+    {
+        const double v = ValueOfText(text);
+        if (!std::isfinite(v) || !std::isfinite(v * unit))
+            return std::nullopt;
+        return v * unit;
+    }
+
+    // A refusal after the checks; the circuit commands keep it in MsgText.
+    bool Refuse(const std::string& text, bool keep)
+    {
+        message = text;
+        if (keep)
+            m_.MsgText = text;
+        return false;
+    }
+
+    // Converts into `into`, or refuses with the field's message (kept in
+    // MsgText by the circuit commands).
+    bool Store(double& into, const std::string& text, double unit, const std::string& invalid,
+               bool keep = true)
+    {
+        const std::optional<double> v = Value(text, unit);
+        if (!v)
+            return Refuse(invalid, keep);
+        into = *v;
+        return true;
+    }
 
 private:
-    std::optional<std::string>& kept_;
+    Modulo1& m_;
 };
 
-// --- messages of the design fields ---
-struct FieldMessages {
-    std::string missing;
-    std::string invalid;
+struct Circuit {
+    const std::string* text;
+    std::string missing, invalid;
 };
 
-const FieldMessages& DesignMessages(int field)
+// The circuit fields of the verification and the plots, in their check
+// order; f only for the verification.
+std::vector<Circuit> CircuitFields(const CircuitTexts& t, bool withF)
 {
-    static const FieldMessages messages[] = {
-        {"Hai dimenticato di scrivere il fattore di smorzamento z",
-         Invalid("il fattore di smorzamento z")},
-        {"Hai dimenticato di scrivere la frequenza di taglio desiderata ft ",
-         Invalid("la frequenza di taglio ft")},
-        {"Hai dimenticato di scrivere il guadagno in centro banda desiderato in dB ",
-         Invalid("il guadagno in centro banda desiderato in dB")},
-        {"Hai dimenticato di scrivere il valore di C1=C2 in nF", Invalid("il valore di C1=C2 in nF")},
-        {"Hai dimenticato di scrivere il valore della resistenza RA in kohm ",
-         Invalid("il valore della resistenza RA in kohm")},
-    };
-    return messages[field];
-}
-
-// --- the verification fields, in the order they are checked ---
-enum CircuitField { kC1, kR1, kR2, kRA, kRB, kAvo, kFc, kC2, kF, kN, kCircuitFieldCount };
-
-const FieldMessages& CircuitMessages(CircuitField field)
-{
-    static const FieldMessages messages[kCircuitFieldCount] = {
-        {"Hai dimenticato di scrivere il valore di C1 in nF", Invalid("il valore di C1 in nF")},
-        {"Hai dimenticato di scrivere il valore di R1 in kohm", Invalid("il valore di R1 in kohm")},
-        {"Hai dimenticato di scrivere il valore di R2 in kohm ", Invalid("il valore di R2 in kohm")},
-        {"Hai dimenticato di scrivere il valore di RA in kohm", Invalid("il valore di RA in kohm")},
-        {"Hai dimenticato di scrivere il valore di RB in kohm ", Invalid("il valore di RB in kohm")},
-        {"Hai dimenticato di scrivere il valore di Avo ", Invalid("il valore di Avo")},
-        {"Hai dimenticato di scrivere il valore di fc in MHz ", Invalid("il valore di fc in Mhz")},
-        {"Hai dimenticato di scrivere il valore di C2 in nF ", Invalid("il valore di C2 in nF")},
-        {"Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare "
+    std::vector<Circuit> fields = {
+        {&t.C1, "Hai dimenticato di scrivere il valore di C1 in nF", Bad("il valore di C1 in nF")},
+        {&t.R1, "Hai dimenticato di scrivere il valore di R1 in kohm",
+         Bad("il valore di R1 in kohm")},
+        {&t.R2, "Hai dimenticato di scrivere il valore di R2 in kohm ",
+         Bad("il valore di R2 in kohm")},
+        {&t.RA, "Hai dimenticato di scrivere il valore di RA in kohm",
+         Bad("il valore di RA in kohm")},
+        {&t.RB, "Hai dimenticato di scrivere il valore di RB in kohm ",
+         Bad("il valore di RB in kohm")},
+        {&t.Avo, "Hai dimenticato di scrivere il valore di Avo ", Bad("il valore di Avo")},
+        {&t.fc, "Hai dimenticato di scrivere il valore di fc in MHz ", Bad("il valore di fc in Mhz")},
+        {&t.C2, "Hai dimenticato di scrivere il valore di C2 in nF ", Bad("il valore di C2 in nF")},
+        {&t.f,
+         "Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare "
          "modulo e fase ",
-         Invalid("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")},
-        {"Hai dimenticato di scrivere il valore del numero di campioni N ",
-         "Errore di inserimento dati per il valore del numero di campioni N. Puoi scrivere "
-         "soltanto numeri interi"},
+         Bad("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")},
+        {&t.N, "Hai dimenticato di scrivere il valore del numero di campioni N ", kBadNText},
     };
-    return messages[field];
+    if (!withF)
+        fields.erase(fields.begin() + 8);  // f
+    return fields;
 }
 
-const std::string& TextOf(const CircuitTexts& t, CircuitField field)
+// The circuit commands' steps after their checks; `verification` picks the
+// verification's order of conversion (and its f), else the plots'.
+bool ConvertCircuit(Modulo1& m, const CircuitTexts& t, Run& run, bool verification)
 {
-    switch (field) {
-    case kC1: return t.C1;
-    case kR1: return t.R1;
-    case kR2: return t.R2;
-    case kRA: return t.RA;
-    case kRB: return t.RB;
-    case kAvo: return t.Avo;
-    case kFc: return t.fc;
-    case kC2: return t.C2;
-    case kF: return t.f;
-    case kN: break;
-    case kCircuitFieldCount: break;
+    for (const Circuit& field : CircuitFields(t, verification)) {
+        if (!run.Check(*field.text, field.missing, field.invalid))
+            return false;
     }
-    return t.N;
-}
-
-double& TargetOf(Modulo1& m, CircuitField field)
-{
-    switch (field) {
-    case kC1: return m.C1;
-    case kR1: return m.R1;
-    case kR2: return m.R2;
-    case kRA: return m.RA;
-    case kRB: return m.RB;
-    case kAvo: return m.Avo;
-    case kFc: return m.fc;
-    case kC2: return m.C2;
-    case kF: break;
-    case kN: break;
-    case kCircuitFieldCount: break;
-    }
-    return m.f;
-}
-
-double UnitFactor(CircuitField field)
-{
-    switch (field) {
-    case kC1:
-    case kC2: return 1e-9;
-    case kR1:
-    case kR2:
-    case kRA:
-    case kRB: return 1000;
-    case kFc: return 1000000;
-    default: return 1;
-    }
-}
-
-constexpr const char* kMsgAvoZero = "Avo non può essere zero!";
-constexpr const char* kMsgFcZero = "fc non può essere zero!";
-constexpr const char* kMsgRaZero = "RA non può essere zero!";
-constexpr const char* kMsgNRange = "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
-constexpr const char* kMsgNoResponse = "Con questi valori non è possibile calcolare la risposta!";
-constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
-constexpr std::int32_t kMaxSamples = 1000000;
-
-// Result of converting one field: the value, or the field's refusal.
-struct Converted {
-    double value = 0;
-    bool ok = false;
-};
-
-// A converted value that is not finite (an overflowing text or unit
-// conversion) is refused like a bad character, before it is stored.
-Converted ConvertField(const std::string& text, double factor)
-{
-    const double v = ValueOfText(text);
-    if (!std::isfinite(v))
-        return {};
-    const double scaled = factor == 1 ? v : v * factor;
-    if (!std::isfinite(scaled))
-        return {};
-    return {scaled, true};
-}
-
-double RoundHalfEven(double v)
-{
-    const double r = std::round(v);
-    if (std::fabs(v - std::trunc(v)) == 0.5)
-        return 2.0 * std::round(v / 2.0);
-    return r;
-}
-
-// What the verification and the plot commands share after their own first
-// step: the checks of the fields and their conversion into the shared state.
-struct CircuitOutcome {
-    bool ok = false;
-    bool fieldRejected = false;
-    std::optional<std::string> message;
-};
-
-CircuitOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool withFrequency,
-                                      std::initializer_list<CircuitField> conversionOrder)
-{
-    CircuitOutcome out;
-    KeptMessage sink(out.message);
-    for (int i = 0; i < kCircuitFieldCount; ++i) {
-        const auto field = static_cast<CircuitField>(i);
-        if (field == kF && !withFrequency)
-            continue;
-        const FieldMessages& msg = CircuitMessages(field);
-        if (!m.CheckInput(TextOf(t, field), msg.missing, msg.invalid, sink)) {
-            out.fieldRejected = true;
-            return out;
-        }
-    }
-    auto refuse = [&](const std::string& text) {
-        m.MsgText = text;
-        out.message = text;
-        return out;
-    };
-    auto convert = [&](CircuitField field) {
-        const Converted c = ConvertField(TextOf(t, field), UnitFactor(field));
-        if (c.ok)
-            TargetOf(m, field) = c.value;
-        return c.ok;
-    };
-    for (CircuitField field : conversionOrder) {
-        if (!convert(field))
-            return refuse(CircuitMessages(field).invalid);
-    }
+    const bool converted =
+        verification
+            ? run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
+                  run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
+                  run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
+                  run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
+                  run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
+                  run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
+                  run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"))
+            : run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
+                  run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
+                  run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
+                  run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
+                  run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
+                  run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
+                  run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"));
+    if (!converted)
+        return false;
     if (m.Avo == 0)
-        return refuse(kMsgAvoZero);
-    if (!convert(kFc))
-        return refuse(CircuitMessages(kFc).invalid);
+        return run.Refuse("Avo non può essere zero!", true);
+    if (!run.Store(m.fc, t.fc, 1e6, Bad("il valore di fc in Mhz")))
+        return false;
     if (m.fc == 0)
-        return refuse(kMsgFcZero);
+        return run.Refuse("fc non può essere zero!", true);
     if (m.RA == 0)
-        return refuse(kMsgRaZero);
-    if (withFrequency && !convert(kF))
-        return refuse(CircuitMessages(kF).invalid);
-    const Converted n = ConvertField(t.N, 1);
-    if (!n.ok)
-        return refuse(CircuitMessages(kN).invalid);
-    const double rounded = RoundHalfEven(n.value);
-    if (!(rounded >= 1 && rounded <= kMaxSamples))
-        return refuse(kMsgNRange);
-    m.N = static_cast<std::int32_t>(rounded);
-    out.ok = true;
-    return out;
-}
-
-DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decimalSeparator)
-{
-    DesignOutcome out;
-    KeptMessage sink(out.message);
-    const std::string* texts[] = {&t.z, &t.ft, &t.A, &t.C, &t.RA};
-    for (int i = 0; i < 5; ++i) {
-        const FieldMessages& msg = DesignMessages(i);
-        if (!m.CheckInput(*texts[i], msg.missing, msg.invalid, sink)) {
-            out.fieldRejected = true;
-            return out;
-        }
-    }
-    auto refuse = [&](const std::string& text) {
-        out.message = text;
-        return out;
-    };
-
-    const Converted zc = ConvertField(t.z, 1);
-    if (!zc.ok)
-        return refuse(DesignMessages(0).invalid);
-    const double z = zc.value;
-    const Converted ftc = ConvertField(t.ft, 1);
-    if (!ftc.ok)
-        return refuse(DesignMessages(1).invalid);
-    m.ft = ftc.value;
-    const Converted ac = ConvertField(t.A, 1);
-    if (!ac.ok)
-        return refuse(DesignMessages(2).invalid);
-    const double A = ac.value;
-
-    // With z^2 >= 2 the least gain has no value, and every gain has a real
-    // solution: the bound is left empty and not checked.
-    const double zz = std::pow(z, 2);
-    if (zz < 2) {
-        const double Amin = 20 * std::log(2 - zz) / std::log(10.0);
-        out.label12 = FormatValue(Amin, pattern::Fixed2, decimalSeparator);
-        if (Amin > A)
-            return refuse("Devi aumentare A, espresso in dB, per ottenere soluzioni reali");
-    } else {
-        out.label12 = std::string();
-    }
-
-    const Converted cc = ConvertField(t.C, 1e-9);
-    if (!cc.ok)
-        return refuse(DesignMessages(3).invalid);
-    const double C = cc.value;
-    const Converted rac = ConvertField(t.RA, 1000);
-    if (!rac.ok)
-        return refuse(DesignMessages(4).invalid);
-    m.RA = rac.value;
-    if (C == 0)
-        return refuse("C non può essere zero!");
-    if (m.ft == 0)
-        return refuse("ft non può essere zero!");
-
-    const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
-    const double r = std::sqrt(1 - 2 * zz + q);
-    const double wn = m.ft * 6.28318530717958 / r;
-    const double Km1 = std::pow(10.0, A / 20) - 1;
-    // At A = Amin the radicand is 0; rounding may take it just below.
-    double radicand = zz - 1 + Km1;
-    if (radicand < 0)
-        radicand = 0;
-    const double s = std::sqrt(radicand);
-    const double R2 = (0.001 / (C * wn)) * (s + z);
-    const double R1 = 1e-6 / (std::pow(C, 2) * (std::pow(wn, 2) * R2));
-    const double RB = m.RA * Km1 * 0.001;
-    if (!std::isfinite(R1) || !std::isfinite(R2) || !std::isfinite(RB))
-        return refuse(kMsgNoDesign);
-    m.R2 = R2;
-    m.R1 = R1;
-    m.RB = RB;
-
-    auto caption = [&](double value) {
-        m.ScratchText = FormatValue(value, pattern::Resistor, decimalSeparator);
-        return ForceDecimalPoint(m.ScratchText, decimalSeparator);
-    };
-    out.label13 = caption(m.R1);
-    out.label19 = caption(m.R2);
-    out.label22 = caption(m.RB);
-    return out;
-}
-
-VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t,
-                              std::string_view decimalSeparator)
-{
-    VerifyOutcome out;
-    const CircuitOutcome c =
-        CheckAndConvertCircuit(m, t, true, {kR1, kR2, kC1, kC2, kRA, kRB, kAvo});
-    if (!c.ok) {
-        out.fieldRejected = c.fieldRejected;
-        out.message = c.message;
-        return out;
-    }
-    m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
-    const double modulo = m.ModuloG;
-    const double fase = m.FaseG;
-    m.ScanPeaks();
-    if (!std::isfinite(modulo) || !std::isfinite(fase) || !std::isfinite(m.ModuloGMax)) {
-        m.MsgText = kMsgNoResponse;
-        out.message = m.MsgText;
-        return out;
-    }
-    out.label35 = FormatValue(modulo, pattern::Fixed2, decimalSeparator);
-    out.label44 = FormatValue(fase, pattern::Fixed2, decimalSeparator);
-    out.label50 = FormatValue(m.ModuloGMax, pattern::Fixed1, decimalSeparator);
-    return out;
+        return run.Refuse("RA non può essere zero!", true);
+    if (verification &&
+        !run.Store(m.f, t.f, 1, Bad("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")))
+        return false;
+    const std::optional<double> n = Run::Value(t.N, 1);
+    if (!n)
+        return run.Refuse(kBadNText, true);
+    // The default rounding mode takes halves to the even neighbour.
+    const double whole = std::nearbyint(*n);
+    if (whole < 1 || whole > 1000000)
+        return run.Refuse("Il numero di campioni N deve essere compreso tra 1 e 1000000!", true);
+    m.N = static_cast<std::int32_t>(whole);
+    return true;
 }
 
 PlotFieldsOutcome PreparePlotFields(Modulo1& m, const CircuitTexts& t)
 {
-    const CircuitOutcome c =
-        CheckAndConvertCircuit(m, t, false, {kR1, kR2, kRB, kRA, kC1, kC2, kAvo});
-    return {c.ok, c.message, c.fieldRejected};
+    Run run(m);
+    const bool ok = ConvertCircuit(m, t, run, false);
+    return {ok, run.message, run.fieldRejected};
 }
 
-}  // namespace earlier
+VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t, std::string_view separator)
+{
+    Run run(m);
+    VerifyOutcome out;
+    if (ConvertCircuit(m, t, run, true)) {
+        // The response at f, then the scan, which moves f on.
+        m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
+        const double atF[] = {m.ModuloG, m.FaseG};
+        m.ScanPeaks();
+        if (std::isfinite(atF[0]) && std::isfinite(atF[1]) && std::isfinite(m.ModuloGMax)) {
+            out.label35 = FormatValue(atF[0], pattern::Fixed2, separator);
+            out.label44 = FormatValue(atF[1], pattern::Fixed2, separator);
+            out.label50 = FormatValue(m.ModuloGMax, pattern::Fixed1, separator);
+        } else {
+            run.Refuse("Con questi valori non è possibile calcolare la risposta!", true);
+        }
+    }
+    out.message = run.message;
+    out.fieldRejected = run.fieldRejected;
+    return out;
+}
+
+DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view separator)
+{
+    Run run(m);
+    DesignOutcome out;
+    const auto finish = [&] {
+        out.message = run.message;
+        out.fieldRejected = run.fieldRejected;
+        return out;
+    };
+    const bool checked =
+        run.Check(t.z, "Hai dimenticato di scrivere il fattore di smorzamento z",
+                  Bad("il fattore di smorzamento z")) &&
+        run.Check(t.ft, "Hai dimenticato di scrivere la frequenza di taglio desiderata ft ",
+                  Bad("la frequenza di taglio ft")) &&
+        run.Check(t.A, "Hai dimenticato di scrivere il guadagno in centro banda desiderato in dB ",
+                  Bad("il guadagno in centro banda desiderato in dB")) &&
+        run.Check(t.C, "Hai dimenticato di scrivere il valore di C1=C2 in nF",
+                  Bad("il valore di C1=C2 in nF")) &&
+        run.Check(t.RA, "Hai dimenticato di scrivere il valore della resistenza RA in kohm ",
+                  Bad("il valore della resistenza RA in kohm"));
+    if (!checked)
+        return finish();
+    const std::optional<double> z = Run::Value(t.z, 1);
+    if (!z) {
+        run.Refuse(Bad("il fattore di smorzamento z"), false);
+        return finish();
+    }
+    if (!run.Store(m.ft, t.ft, 1, Bad("la frequenza di taglio ft"), false))
+        return finish();
+    const std::optional<double> A = Run::Value(t.A, 1);
+    if (!A) {
+        run.Refuse(Bad("il guadagno in centro banda desiderato in dB"), false);
+        return finish();
+    }
+    const double zz = *z * *z;
+    // Without a least gain (z^2 >= 2) every gain has a real solution.
+    if (2 - zz > 0) {
+        const double least = 20 * std::log(2 - zz) / std::log(10.0);
+        out.label12 = FormatValue(least, pattern::Fixed2, separator);
+        if (*A < least) {
+            run.Refuse("Devi aumentare A, espresso in dB, per ottenere soluzioni reali", false);
+            return finish();
+        }
+    } else {
+        out.label12 = "";
+    }
+    const std::optional<double> C = Run::Value(t.C, 1e-9);
+    if (!C) {
+        run.Refuse(Bad("il valore di C1=C2 in nF"), false);
+        return finish();
+    }
+    const std::optional<double> RA = Run::Value(t.RA, 1000);
+    if (!RA) {
+        run.Refuse(Bad("il valore della resistenza RA in kohm"), false);
+        return finish();
+    }
+    m.RA = *RA;
+    if (*C == 0 || m.ft == 0) {
+        run.Refuse(*C == 0 ? "C non può essere zero!" : "ft non può essere zero!", false);
+        return finish();
+    }
+    // Steps 6 to 11 of the design, each as one line.
+    const double a = 1 - 2 * zz;
+    const double ratio = std::sqrt(a + std::sqrt(a * a + 1));
+    const double wn = m.ft * 6.28318530717958 / ratio;
+    const double kMinus1 = std::pow(10.0, *A / 20) - 1;
+    const double s = std::sqrt(std::max(0.0, zz - 1 + kMinus1));
+    const double r2 = 0.001 / (*C * wn) * (s + *z);
+    const double r1 = 1e-6 / (*C * *C * (wn * wn * r2));
+    const double rb = m.RA * kMinus1 * 0.001;
+    if (!(std::isfinite(r1) && std::isfinite(r2) && std::isfinite(rb))) {
+        run.Refuse("Con questi dati il progetto non ha soluzione!", false);
+        return finish();
+    }
+    m.R2 = r2;
+    m.R1 = r1;
+    m.RB = rb;
+    std::string* const captions[] = {&out.label13.emplace(), &out.label19.emplace(),
+                                     &out.label22.emplace()};
+    const double values[] = {r1, r2, rb};
+    for (int i = 0; i < 3; ++i) {
+        m.ScratchText = FormatValue(values[i], pattern::Resistor, separator);
+        *captions[i] = ForceDecimalPoint(m.ScratchText, separator);
+    }
+    return finish();
+}
+
+}  // namespace oracle
 
 // ============================================================ comparisons
 
@@ -435,11 +385,11 @@ HandedBack Of(const VerifyOutcome& o)
 }
 HandedBack Of(const PlotFieldsOutcome& o) { return {{o.message}, {o.ok, o.fieldRejected}}; }
 
-// Runs a command, run(m, true) the earlier code and run(m, false) today's,
+// Runs a command, run(m, true) the oracle and run(m, false) the program's,
 // on two equal states, and compares what each hands back and leaves.
-// Today's is returned.
+// The program's is returned.
 template <class Run>
-HandedBack ExpectSameAsEarlier(Run run)
+HandedBack ExpectSameAsOracle(Run run)
 {
     Modulo1 expected = Before();
     Modulo1 actual = Before();
@@ -452,22 +402,22 @@ HandedBack ExpectSameAsEarlier(Run run)
 
 HandedBack ExpectSameDesign(const DesignTexts& t, std::string_view separator)
 {
-    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
-        return old ? earlier::RunDesign(m, t, separator) : RunDesign(m, t, separator);
+    return ExpectSameAsOracle([&](Modulo1& m, bool old) {
+        return old ? oracle::RunDesign(m, t, separator) : RunDesign(m, t, separator);
     });
 }
 
 HandedBack ExpectSameVerification(const CircuitTexts& t, std::string_view separator)
 {
-    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
-        return old ? earlier::RunVerification(m, t, separator) : RunVerification(m, t, separator);
+    return ExpectSameAsOracle([&](Modulo1& m, bool old) {
+        return old ? oracle::RunVerification(m, t, separator) : RunVerification(m, t, separator);
     });
 }
 
 HandedBack ExpectSamePlotFields(const CircuitTexts& t)
 {
-    return ExpectSameAsEarlier([&](Modulo1& m, bool old) {
-        return old ? earlier::PreparePlotFields(m, t) : PreparePlotFields(m, t);
+    return ExpectSameAsOracle([&](Modulo1& m, bool old) {
+        return old ? oracle::PreparePlotFields(m, t) : PreparePlotFields(m, t);
     });
 }
 
@@ -483,14 +433,14 @@ CircuitTexts Circuit() { return example::WithSamples(example::WorkedTexts(), 12)
 struct DesignRow {
     const char* name;
     std::vector<std::pair<std::string DesignTexts::*, const char*>> changes;
-    const char* message;  // what the earlier code refused with; nullptr: none
+    const char* message;  // the refusal; nullptr: none
 };
 
 void PrintTo(const DesignRow& r, std::ostream* os) { *os << r.name; }
 
 class DesignTable : public ::testing::TestWithParam<DesignRow> {};
 
-TEST_P(DesignTable, RefusesAndStoresAsTheEarlierCode)
+TEST_P(DesignTable, RefusesAndStoresAsTheOracle)
 {
     DesignTexts t = StartupDesign();
     for (const auto& [field, text] : GetParam().changes)
@@ -559,7 +509,7 @@ void PrintTo(const CircuitRow& r, std::ostream* os) { *os << r.name; }
 
 class CircuitTable : public ::testing::TestWithParam<CircuitRow> {};
 
-TEST_P(CircuitTable, RefusesAndStoresAsTheEarlierCode)
+TEST_P(CircuitTable, RefusesAndStoresAsTheOracle)
 {
     CircuitTexts t = Circuit();
     for (const auto& [field, text] : GetParam().changes)
@@ -657,7 +607,7 @@ Texts Pick(Texts t, const std::vector<Choice<Texts>>& choices, std::mt19937& ran
     return t;
 }
 
-TEST(FieldTables, AgreeWithTheEarlierCodeOnMixedTexts)
+TEST(FieldTables, AgreeWithTheOracleOnMixedTexts)
 {
     const std::vector<Choice<DesignTexts>> designChoices = {
         {&DesignTexts::z, {"0.707106781", "", "x", "1e999", "0", "1.2", "1.5", "-0.5"}},

@@ -1,21 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plots drawn straight into the picture, with the sweep and the peak
-// scan in one pass, against the way they were drawn before: every sample
-// through ResponseAt, the whole scan after it, the list of segments, and
-// that list drawn line by line. The earlier code is kept here, as it was,
-// and every pixel and every shared value must come out the same.
+// scan in one pass, against the simple paths that stay in the program:
+// every sample through ResponseAt at the frequency of its grid, then one
+// whole ScanPeaks; the tick marks and the segments of the curves from the
+// axis and scale rules, drawn line by line with Canvas::DrawLine. Every
+// pixel and every shared value must come out the same. The one-pixel line
+// itself is held against the nearest pixels of the exact line where both
+// ends lie in the area, and against its geometry where they do not. The
+// grid and the axis and scale rules here change only with a deliberate
+// change of the plot's coordinates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <new>
 #include <random>
+#include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,349 +30,96 @@
 #include "modulo1.h"
 #include "raster.h"
 #include "row_name.h"
+#include "same_pixels.h"
 #include "sweep.h"
 
 namespace caldrina {
 namespace {
 
-// ============================================================ the earlier code
-namespace earlier {
+using example::Circuit;
+using example::Load;
 
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Parts all different: no sum of their products comes out the same in another order.
+constexpr Circuit kUnequal{2e4, 1e3, 1e4, 1e4, 4.7e-8, 1e-9, 1e5, 1e6};
 
-struct ScanCircuit {
-    double C1, C2, R1, R2, fc;
-    double pole;
-    double timeSum;
-    double inverseK;
-};
+// ============================================================ the simple paths
 
-struct Quotient {
-    double re, im;
-};
-
-inline Quotient Divide(double a, double b, double c, double d) noexcept
-{
-    const double den = std::pow(c, 2) + std::pow(d, 2);
-    return {(a * c + b * d) / den, (b * c - a * d) / den};
-}
-
-struct Sample {
-    double modulo, fase;
-};
-
-inline Sample ResponseSample(double f, const ScanCircuit& c) noexcept
-{
-    const double w = f * kTwoPi;
-    const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
-    const double passiveIm = w * c.timeSum;
-    const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
-    const Quotient opAmp = Divide(c.fc, 0, c.pole, f);
-    const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
-    const Quotient feedback = Divide(0, ((f * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
-    const Quotient gain = Divide(invPassive.re, invPassive.im,
-                                 (c.inverseK + invOpAmp.re) - feedback.re,
-                                 invOpAmp.im - feedback.im);
-    return {std::sqrt(std::pow(gain.re, 2) + std::pow(gain.im, 2)),
-            std::atan(gain.im / gain.re) * 180 / kPi};
-}
-
-void ScanPeaks(Modulo1& m) noexcept
-{
-    if (m.N < 1) {
-        return;
-    }
-    const std::int32_t n = m.N;
-    const std::size_t count = static_cast<std::size_t>(n) + 1;
-    if (m.ModuloSamples.capacity() < count || m.FaseSamples.capacity() < count) {
-        try {
-            std::vector<double> moduli;
-            std::vector<double> phases;
-            moduli.reserve(count);
-            phases.reserve(count);
-            m.ModuloSamples.swap(moduli);
-            m.FaseSamples.swap(phases);
-        } catch (const std::bad_alloc&) {
-            return;
-        } catch (const std::length_error&) {
-            return;
-        }
-    }
-    m.ModuloSamples.resize(count);
-    m.FaseSamples.resize(count);
-    const ScanCircuit circuit{m.C1,
-                              m.C2,
-                              m.R1,
-                              m.R2,
-                              m.fc,
-                              m.fc / m.Avo,
-                              (m.C1 * m.R1 + m.C2 * m.R1) + m.C2 * m.R2,
-                              1 / (1 + m.RB / m.RA)};
-    double* const moduli = m.ModuloSamples.data();
-    double* const phases = m.FaseSamples.data();
-    const double steps = static_cast<double>(n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        const double fi = std::pow(10.0, static_cast<double>(6 * i) / steps);
-        const Sample s = ResponseSample(fi, circuit);
-        moduli[i] = s.modulo;
-        phases[i] = s.fase;
-    }
-    m.f = std::pow(10.0, static_cast<double>(6 * std::int64_t{n}) / steps);
-    m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
-    moduli[n] = m.ModuloG;
-    phases[n] = m.FaseG;
-    m.ModuloGMax = m.ModuloSamples[0];
-    for (const double v : m.ModuloSamples) {
-        if (v >= m.ModuloGMax) {
-            m.ModuloGMax = v;
-        }
-    }
-    m.FaseGMax = m.FaseSamples[0];
-    for (const double v : m.FaseSamples) {
-        if (v >= m.FaseGMax) {
-            m.FaseGMax = v;
-        }
-    }
-}
-
-double SampleFrequency(std::int64_t i, int k, double steps, int lowerDecadeIndex) noexcept
-{
-    const double exponent = (static_cast<double>(i) * k) / steps;
-    if (lowerDecadeIndex == 0) {
-        return std::pow(10.0, exponent);
-    }
-    return std::pow(10.0, static_cast<double>(lowerDecadeIndex - 1) + exponent);
-}
-
-bool Finite(const Segment& s) noexcept
-{
-    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
-           std::isfinite(s.y2);
-}
-
-bool Scalable(double maximum) noexcept { return std::isfinite(maximum) && maximum != 0; }
-
-void AppendCurves(std::vector<Segment>& out, const double* mod, const double* fase,
-                  std::int32_t n, double moduloGMax, double faseGMax) noexcept
-{
-    const bool moduloScaled = Scalable(moduloGMax);
-    const bool faseScaled = Scalable(faseGMax);
-    const double sm = moduloScaled ? 100 / moduloGMax : 0;
-    const double sp = faseScaled ? 40 / faseGMax : 0;
-    const double steps = static_cast<double>(n);
-    const std::int64_t last = static_cast<std::int64_t>(n) + 1;
-    for (std::int64_t i = 0; i < last; ++i) {
-        const std::size_t j = static_cast<std::size_t>(i);
-        const double x1 = (100 * static_cast<double>(i)) / steps;
-        const double x2 = (100 * static_cast<double>(i + 1)) / steps;
-        const Segment modulo = moduloScaled
-                                   ? Segment{x1, sm * mod[j], x2, sm * mod[j + 1],
-                                             LineColour::Foreground}
-                                   : Segment{x1, 0, x2, 0, LineColour::Foreground};
-        if (Finite(modulo)) {
-            out.push_back(modulo);
-        }
-        const Segment phase = faseScaled
-                                  ? Segment{x1, 50 + sp * fase[j], x2, 50 + sp * fase[j + 1],
-                                            LineColour::Red}
-                                  : Segment{x1, 50, x2, 50, LineColour::Red};
-        if (Finite(phase)) {
-            out.push_back(phase);
-        }
-    }
-}
-
-std::vector<Segment> TickMarks(int k)
-{
-    std::vector<Segment> ticks;
-    for (int n = 100; n >= 10; n -= 10) {
-        const double y = n;
-        ticks.push_back({0, y, 0.5, y, LineColour::Foreground});
-    }
-    const double decadeWidth = 100.0 / k;
-    for (int i = 2; i <= 10 * k; ++i) {
-        const int d = (i - 1) / 10;
-        const int mult = i - 10 * d;
-        const double x = decadeWidth * (d + std::log10(static_cast<double>(mult)));
-        ticks.push_back({x, 1, x, 0, LineColour::Foreground});
-    }
-    return ticks;
-}
-
-struct Drawing {
-    int decades = 0;
-    std::vector<Segment> ticks;
-    std::vector<Segment> curves;
-    PlotScale scale;
-};
-
-// The sweep for a valid k and N, as it was: samples through ResponseAt into
-// fresh arrays, then the whole peak scan, then the list of segments.
-Drawing Sweep(Modulo1& m, int k, int lowerDecadeIndex, std::int16_t plotMode)
+// The sweep's samples the plain way: the arrays made afresh with N + 3
+// zeros, sample i at 10^(i k / N) Hz (from 10^(L-1) Hz for a chosen range,
+// the exponent a true division) through ResponseAt, then the whole peak
+// scan.
+void SimpleSweep(Modulo1& m, int k, int lowerDecadeIndex)
 {
     const std::int32_t n = m.N;
-    Drawing drawing;
-    drawing.ticks = TickMarks(k);
-    const std::size_t samples = static_cast<std::size_t>(n) + 3;
-    std::vector<double> moduli(samples, 0.0);
-    std::vector<double> phases(samples, 0.0);
-    drawing.curves.reserve(2 * (static_cast<std::size_t>(n) + 1));
-    if (lowerDecadeIndex != 0) {
-        m.PlotWindowIndex = static_cast<std::int16_t>(k);
-    }
-    m.PlotModuloSamples = std::move(moduli);
-    m.PlotFaseSamples = std::move(phases);
-    const double steps = static_cast<double>(n);
-    const std::int64_t last = static_cast<std::int64_t>(n) + 1;
-    for (std::int64_t i = 0; i <= last; ++i) {
-        m.f = SampleFrequency(i, k, steps, lowerDecadeIndex);
+    m.PlotModuloSamples.assign(static_cast<std::size_t>(n) + 3, 0.0);
+    m.PlotFaseSamples.assign(static_cast<std::size_t>(n) + 3, 0.0);
+    for (std::int64_t i = 0; i <= std::int64_t{n} + 1; ++i) {
+        const double along = static_cast<double>(i * k) / static_cast<double>(n);
+        m.f = lowerDecadeIndex == 0 ? std::pow(10.0, along)
+                                    : std::pow(10.0, (lowerDecadeIndex - 1) + along);
         m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
         m.PlotModuloSamples[static_cast<std::size_t>(i)] = m.ModuloG;
         m.PlotFaseSamples[static_cast<std::size_t>(i)] = m.FaseG;
     }
-    ScanPeaks(m);
-    drawing.decades = k;
-    drawing.scale.plotMode = plotMode;
-    drawing.scale.lowerDecadeIndex = static_cast<std::int16_t>(lowerDecadeIndex);
-    drawing.scale.moduloGMax = Scalable(m.ModuloGMax) ? m.ModuloGMax : 0;
-    drawing.scale.faseGMax = Scalable(m.FaseGMax) ? m.FaseGMax : 0;
-    AppendCurves(drawing.curves, m.PlotModuloSamples.data(), m.PlotFaseSamples.data(), n,
-                 m.ModuloGMax, m.FaseGMax);
-    return drawing;
+    m.ScanPeaks();
 }
 
-// --- the picture: one-pixel lines, clipped, as the list was drawn
-constexpr double kUserSpan = 110.0;
-
-struct Clipped {
-    double x1, y1, x2, y2;
-};
-
-bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexcept
+// The tick marks by the axis rules: on the left edge at y = 100, 90 .. 10;
+// on the bottom edge at 2..9 times the start of every decade and at every
+// decade's end, a decade being 100 / k wide.
+std::vector<Segment> SimpleTicks(int k)
 {
-    constexpr double lo = 0.0;
-    constexpr double hi = kUserSpan * 0.5;
-    const double hx1 = x1 * 0.5, hy1 = y1 * 0.5, hx2 = x2 * 0.5, hy2 = y2 * 0.5;
-    const double dx = hx2 - hx1;
-    const double dy = hy2 - hy1;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    int edge0 = -1;
-    int edge1 = -1;
-    auto edge = [&](double p, double q, int e) noexcept {
-        if (p == 0.0)
-            return q >= 0.0;
-        const double t = q / p;
-        if (p < 0.0) {
-            if (t > t1)
-                return false;
-            if (t > t0) {
-                t0 = t;
-                edge0 = e;
-            }
-        } else {
-            if (t < t0)
-                return false;
-            if (t < t1) {
-                t1 = t;
-                edge1 = e;
-            }
-        }
-        return true;
-    };
-    if (!edge(-dx, hx1 - lo, 0) || !edge(dx, hi - hx1, 1) || !edge(-dy, hy1 - lo, 2) ||
-        !edge(dy, hi - hy1, 3))
-        return false;
-    auto along = [](double t, double a, double b, double d) noexcept {
-        const double v = t <= 0.5 ? a + t * d : b - (1.0 - t) * d;
-        return std::fmin(std::fmax(v, lo), hi) * 2.0;
-    };
-    auto cut = [&](double t, int e, double& x, double& y) noexcept {
-        switch (e) {
-        case 0: x = lo; y = along(t, hy1, hy2, dy); break;
-        case 1: x = hi * 2.0; y = along(t, hy1, hy2, dy); break;
-        case 2: y = lo; x = along(t, hx1, hx2, dx); break;
-        case 3: y = hi * 2.0; x = along(t, hx1, hx2, dx); break;
-        default: break;
-        }
-    };
-    out = {x1, y1, x2, y2};
-    cut(t0, edge0, out.x1, out.y1);
-    cut(t1, edge1, out.x2, out.y2);
-    return true;
-}
-
-int FloorWithin(double p, int limit) noexcept
-{
-    if (!(p >= 0.0))
-        return 0;
-    if (p >= static_cast<double>(limit))
-        return limit;
-    return static_cast<int>(p);
-}
-
-struct Picture {
-    int width, height;
-    std::vector<std::uint32_t> pixels;
-
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, Canvas::kWhite) {}
-
-    double PixelX(double x) const noexcept { return x * width / kUserSpan; }
-    double PixelY(double y) const noexcept { return (kUserSpan - y) * height / kUserSpan; }
-
-    void DrawLine(double x1, double y1, double x2, double y2, std::uint32_t argb)
-    {
-        if (width == 0 || height == 0)
-            return;
-        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-            return;
-        Clipped c{x1, y1, x2, y2};
-        const auto inside = [](double v) { return v >= 0.0 && v <= kUserSpan; };
-        if (!(inside(x1) && inside(y1) && inside(x2) && inside(y2)) &&
-            !ClipToArea(x1, y1, x2, y2, c))
-            return;
-        int px = FloorWithin(PixelX(c.x1), width);
-        int py = FloorWithin(PixelY(c.y1), height);
-        const int qx = FloorWithin(PixelX(c.x2), width);
-        const int qy = FloorWithin(PixelY(c.y2), height);
-        const int dx = std::abs(qx - px);
-        const int dy = -std::abs(qy - py);
-        const int sx = px < qx ? 1 : -1;
-        const int sy = py < qy ? 1 : -1;
-        int err = dx + dy;
-        std::uint32_t* const data = pixels.data();
-        const auto w = static_cast<std::size_t>(width);
-        for (;;) {
-            if (px < width && py < height)
-                data[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)] = argb;
-            if (px == qx && py == qy)
-                break;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                px += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                py += sy;
-            }
+    std::vector<Segment> ticks;
+    for (int y = 100; y >= 10; y -= 10)
+        ticks.push_back({0, static_cast<double>(y), 0.5, static_cast<double>(y),
+                         LineColour::Foreground});
+    for (int decade = 0; decade < k; ++decade) {
+        for (int times = decade == 0 ? 2 : 1; times <= 10; ++times) {
+            const double x = (100.0 / k) * (decade + std::log10(static_cast<double>(times)));
+            ticks.push_back({x, 1, x, 0, LineColour::Foreground});
         }
     }
+    return ticks;
+}
 
-    void DrawAll(const std::vector<Segment>& segments)
-    {
-        for (const Segment& s : segments)
-            DrawLine(s.x1, s.y1, s.x2, s.y2, s.colour == LineColour::Red ? Canvas::kRed : Canvas::kBlack);
+// The curves by the scale rules: segment i from x = 100 i / N to
+// 100 (i + 1) / N, the modulus at 100 |Vo/Vi| / ModuloGMax, the phase at
+// 50 + 40 phase / FaseGMax, a curve whose maximum is 0 or not finite flat
+// on its zero line, and a segment with an end that is not finite left out.
+std::vector<Segment> SimpleCurves(const std::vector<double>& moduli,
+                                  const std::vector<double>& phases, std::int32_t n,
+                                  double moduloGMax, double faseGMax)
+{
+    const auto scales = [](double maximum) { return std::isfinite(maximum) && maximum != 0; };
+    const auto finite = [](const Segment& s) {
+        return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
+               std::isfinite(s.y2);
+    };
+    const double sm = 100 / moduloGMax;
+    const double sp = 40 / faseGMax;
+    std::vector<Segment> curves;
+    for (std::int64_t i = 0; i <= n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const double x1 = 100 * static_cast<double>(i) / n;
+        const double x2 = 100 * static_cast<double>(i + 1) / n;
+        Segment modulus{x1, 0, x2, 0, LineColour::Foreground};
+        if (scales(moduloGMax))
+            modulus = {x1, sm * moduli[at], x2, sm * moduli[at + 1], LineColour::Foreground};
+        Segment phase{x1, 50, x2, 50, LineColour::Red};
+        if (scales(faseGMax))
+            phase = {x1, 50 + sp * phases[at], x2, 50 + sp * phases[at + 1], LineColour::Red};
+        for (const Segment& s : {modulus, phase}) {
+            if (finite(s))
+                curves.push_back(s);
+        }
     }
-};
+    return curves;
+}
 
-}  // namespace earlier
+// ============================================================ comparisons
 
-// ============================================================ the comparison
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -436,57 +188,12 @@ void ExpectSameState(const Modulo1& expected, const Modulo1& actual)
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult SamePixels(const earlier::Picture& expected, const Canvas& actual)
-{
-    if (expected.width != actual.Width() || expected.height != actual.Height())
-        return ::testing::AssertionFailure() << "picture size differs";
-    std::size_t differing = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
-        if (expected.pixels[i] != actual.Data()[i]) {
-            if (differing == 0)
-                first = i;
-            ++differing;
-        }
-    }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    const auto w = static_cast<std::size_t>(expected.width);
-    return ::testing::AssertionFailure() << differing << " pixels differ, the first at ("
-                                         << first % w << ", " << first / w << ")";
-}
+using test::SamePixels;
 
 // The plot area of the windows, inside its border: Form2's is two pixels taller.
 Canvas PlotArea(int k) { return Canvas(813, k == 1 ? 561 : 559); }
 
-// Something already on the picture, so that erasing (or not) shows.
-template <class P>
-void Scribble(P& picture)
-{
-    picture.DrawLine(0, 0, 110, 110, Canvas::kRed);
-    picture.DrawLine(0, 105, 110, 3, Canvas::kBlack);
-}
-
-// Erases and draws a Canvas, as a plot window does.
-class CanvasTarget final : public PlotTarget {
-public:
-    explicit CanvasTarget(int k) : canvas(PlotArea(k)) { Scribble(canvas); }
-    void ErasePlot(int k) override
-    {
-        canvas.Clear();
-        erased.push_back(k);
-    }
-    void ShowPlotWindow(int /*k*/) override {}
-    LineSink& PlotLines(int k) override
-    {
-        drawnIn.push_back(k);
-        return canvas;
-    }
-
-    Canvas canvas;
-    std::vector<int> erased;
-    std::vector<int> drawnIn;
-};
+// ============================================================ the sweeps
 
 // A window: fixed range (lower 0) or the chosen range lower..upper.
 struct Window {
@@ -523,8 +230,6 @@ std::string Describe(const Window& w)
     return os.str();
 }
 
-using example::Circuit;
-using example::Load;
 
 // What the program did before this plot.
 enum class Before {
@@ -549,69 +254,17 @@ Modulo1 StartingState(const IdentityCase& c)
     m.MsgText = "un messaggio";
     m.FieldText = "12";
     if (c.before != Before::Nothing) {
-        // A plot of another circuit in another window, by the earlier code.
+        // A plot of another circuit in another window.
         const std::int32_t previous = c.before == Before::LargerPlot ? c.N + 1001 : 1;
-        Load(m, {2e4, 1e3, 1e4, 1e4, 4.7e-8, 1e-9, 1e5, 1e6}, previous);
+        Load(m, kUnequal, previous);
         m.LowerDecadeIndex = 2;
         m.UpperDecadeIndex = 5;
-        (void)earlier::Sweep(m, 3, 2, 1);
+        m.PlotWindowIndex = 3;
+        m.PlotMode = 1;
+        (void)PlotSweepRange(m);
     }
     Load(m, c.circuit, c.N);
     return m;
-}
-
-class PlotIdentity : public ::testing::TestWithParam<IdentityCase> {};
-
-TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
-{
-    const IdentityCase& c = GetParam();
-    const Modulo1 start = StartingState(c);
-    for (const Window& w : c.everyWindow ? EveryWindow() : SomeWindows()) {
-        SCOPED_TRACE(Describe(w));
-        Modulo1 before = start;
-        before.PlotWindowIndex = static_cast<std::int16_t>(w.lower == 0 ? w.k : 5);
-        before.LowerDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 3 : w.lower);
-        before.UpperDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 4 : w.upper);
-        before.PlotMode = static_cast<std::int16_t>(w.lower == 0 ? 0 : 1);  // as the commands set it
-
-        // The earlier way. The fixed range's window was erased by its command.
-        Modulo1 expected = before;
-        earlier::Picture picture(PlotArea(w.k).Width(), PlotArea(w.k).Height());
-        Scribble(picture);
-        if (w.lower != 0)
-            picture.pixels.assign(picture.pixels.size(), Canvas::kWhite);
-        const earlier::Drawing drawing =
-            earlier::Sweep(expected, w.k, w.lower, static_cast<std::int16_t>(w.lower == 0 ? 0 : 1));
-        picture.DrawAll(drawing.ticks);
-        picture.DrawAll(drawing.curves);
-
-        // Straight into the picture, in the plot commands' steps.
-        Modulo1 actual = before;
-        CanvasTarget target(w.k);
-        const int k = w.lower == 0 ? SampleSweepFixed(actual) : SampleSweepRange(actual);
-        ASSERT_EQ(k, w.k);
-        if (w.lower != 0) {
-            actual.PlotWindowIndex = static_cast<std::int16_t>(k);
-            target.ErasePlot(k);
-        }
-        const PlotScale scale = DrawSweep(actual, k, w.lower, target.PlotLines(k));
-        EXPECT_TRUE(SamePixels(picture, target.canvas));
-        ExpectSameState(expected, actual);
-
-        // The scale the window keeps for its readout.
-        EXPECT_EQ(scale.plotMode, drawing.scale.plotMode);
-        EXPECT_EQ(scale.lowerDecadeIndex, drawing.scale.lowerDecadeIndex);
-        EXPECT_EQ(Bits(scale.moduloGMax), Bits(drawing.scale.moduloGMax));
-        EXPECT_EQ(Bits(scale.faseGMax), Bits(drawing.scale.faseGMax));
-
-        // The lines themselves, in their order.
-        Modulo1 recorded = before;
-        const SweepDrawing lines = w.lower == 0 ? PlotSweepFixed(recorded) : PlotSweepRange(recorded);
-        EXPECT_TRUE(SameLines("ticks", drawing.ticks, lines.ticks));
-        EXPECT_TRUE(SameLines("curves", drawing.curves, lines.curves));
-        if (::testing::Test::HasFailure())
-            return;  // one window's report is enough
-    }
 }
 
 // The circuits in ohm, farad and hertz.
@@ -644,7 +297,7 @@ std::vector<IdentityCase> IdentityCases()
         {"NegativeParts", kNegativeParts}, {"ZeroPeak", kZeroPeak},
         {"TinyPeak", kTinyPeak},     {"Overflow", kOverflow},
         {"AvoZero", kAvoZero},       {"FcZero", kFcZero},
-        {"RaZero", kRaZero}};
+        {"RaZero", kRaZero},         {"UnequalParts", kUnequal}};
     const std::pair<std::int32_t, Before> counts[] = {
         {1, Before::Nothing}, {2, Before::SmallerPlot}, {777, Before::LargerPlot},
         {1000, Before::Nothing}};
@@ -656,6 +309,60 @@ std::vector<IdentityCase> IdentityCases()
     cases.push_back({"SharpPeak_N200000", kSharpPeak, 200000, Before::Nothing});
     cases.push_back({"Example_N1000000", kExample, 1000000, Before::SmallerPlot, false});
     return cases;
+}
+
+class PlotIdentity : public ::testing::TestWithParam<IdentityCase> {};
+
+TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
+{
+    const IdentityCase& c = GetParam();
+    const Modulo1 start = StartingState(c);
+    for (const Window& w : c.everyWindow ? EveryWindow() : SomeWindows()) {
+        SCOPED_TRACE(Describe(w));
+        Modulo1 before = start;
+        before.PlotWindowIndex = static_cast<std::int16_t>(w.lower == 0 ? w.k : 5);
+        before.LowerDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 3 : w.lower);
+        before.UpperDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 4 : w.upper);
+        before.PlotMode = static_cast<std::int16_t>(w.lower == 0 ? 0 : 1);  // as the commands set it
+
+        // The simple way: the samples, the scan, and the lines drawn one by one.
+        Modulo1 expected = before;
+        SimpleSweep(expected, w.k, w.lower);
+        const std::vector<Segment> ticks = SimpleTicks(w.k);
+        const std::vector<Segment> curves =
+            SimpleCurves(expected.PlotModuloSamples, expected.PlotFaseSamples, expected.N,
+                         expected.ModuloGMax, expected.FaseGMax);
+        Canvas picture = PlotArea(w.k);
+        picture.DrawAll(ticks);
+        picture.DrawAll(curves);
+
+        // One pass, streamed into the picture.
+        Modulo1 actual = before;
+        const int k = w.lower == 0 ? SampleSweepFixed(actual) : SampleSweepRange(actual);
+        ASSERT_EQ(k, w.k);
+        Canvas canvas = PlotArea(w.k);
+        const PlotScale scale = DrawSweep(actual, k, w.lower, canvas);
+        EXPECT_TRUE(SamePixels(picture, canvas));
+        ExpectSameState(expected, actual);
+
+        // The scale the window keeps for its readout: the plot mode the
+        // commands set, and a maximum that cannot scale its curve as 0.
+        const auto kept = [](double maximum) {
+            return std::isfinite(maximum) && maximum != 0 ? maximum : 0;
+        };
+        EXPECT_EQ(scale.plotMode, before.PlotMode);
+        EXPECT_EQ(scale.lowerDecadeIndex, w.lower);
+        EXPECT_EQ(Bits(scale.moduloGMax), Bits(kept(expected.ModuloGMax)));
+        EXPECT_EQ(Bits(scale.faseGMax), Bits(kept(expected.FaseGMax)));
+
+        // The lines themselves, in their order.
+        Modulo1 recorded = before;
+        const SweepDrawing lines = w.lower == 0 ? PlotSweepFixed(recorded) : PlotSweepRange(recorded);
+        EXPECT_TRUE(SameLines("ticks", ticks, lines.ticks));
+        EXPECT_TRUE(SameLines("curves", curves, lines.curves));
+        if (::testing::Test::HasFailure())
+            return;  // one window's report is enough
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, PlotIdentity, ::testing::ValuesIn(IdentityCases()),
@@ -674,19 +381,18 @@ class CurveIdentity : public ::testing::TestWithParam<MaximaCase> {};
 
 // Samples that leave the area on every side, jump, and include values that
 // are not finite, under maxima that do and do not scale their curves.
-TEST_P(CurveIdentity, SameLinesAndPixelsAsTheSegmentList)
+TEST_P(CurveIdentity, SameLinesAndPixelsAsTheScaleRules)
 {
     const MaximaCase& c = GetParam();
     const std::vector<double> moduli = {0.5, 3, -1, kNaN, 2, 2, kInf, 1e300, 0.25, -kInf, 1, 0};
     const std::vector<double> phases = {-89, 89, kNaN, kNaN, 40, -1e308, 0, 5, kInf, 20, -20, 0};
     const std::int32_t n = static_cast<std::int32_t>(moduli.size()) - 2;
 
-    std::vector<Segment> expected;
-    earlier::AppendCurves(expected, moduli.data(), phases.data(), n, c.moduloGMax, c.faseGMax);
+    const std::vector<Segment> expected = SimpleCurves(moduli, phases, n, c.moduloGMax, c.faseGMax);
     EXPECT_TRUE(SameLines("curves", expected,
                           CurveSegments(moduli, phases, n, c.moduloGMax, c.faseGMax)));
 
-    earlier::Picture picture(813, 559);
+    Canvas picture = PlotArea(2);
     picture.DrawAll(expected);
     Canvas canvas = PlotArea(2);
     DrawCurves(canvas, moduli.data(), phases.data(), n, c.moduloGMax, c.faseGMax);
@@ -713,40 +419,178 @@ struct PictureSize {
 
 void PrintTo(const PictureSize& c, std::ostream* os) { *os << c.name; }
 
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels SetPixels(const Canvas& c)
+{
+    Pixels set;
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            if (c.Pixel(x, y) != Canvas::kWhite)
+                set.insert({x, y});
+        }
+    }
+    return set;
+}
+
+// a * t / n to the nearest whole number, a half away from zero.
+int Nearest(std::int64_t a, std::int64_t t, std::int64_t n)
+{
+    const std::int64_t num = a * t;
+    const std::int64_t whole = num / n;
+    const std::int64_t rest = num % n;
+    if (2 * std::abs(rest) >= n)
+        return static_cast<int>(whole + (num < 0 ? -1 : 1));
+    return static_cast<int>(whole);
+}
+
+// The pixels of a line between two pixels: at each step along the longer
+// axis, the pixel nearest the exact line, a tie going towards the second
+// end. Pixels on the far edges (x = width, y = height) belong to no pixel.
+Pixels NearestPixels(int px, int py, int qx, int qy, int width, int height)
+{
+    Pixels set;
+    const std::int64_t steps = std::max(std::abs(qx - px), std::abs(qy - py));
+    for (std::int64_t t = 0; t <= steps; ++t) {
+        const int x = steps == 0 ? px : px + Nearest(qx - px, t, steps);
+        const int y = steps == 0 ? py : py + Nearest(qy - py, t, steps);
+        if (x < width && y < height)
+            set.insert({x, y});
+    }
+    return set;
+}
+
+// The pixel of a user point of the area, the far edges included.
+std::pair<int, int> PixelOf(double x, double y, int width, int height)
+{
+    return {static_cast<int>(std::floor(PlotPixelX(x, width))),
+            static_cast<int>(std::floor(PlotPixelY(y, height)))};
+}
+
+// The part of a line within [0, 110] x [0, 110], in long double; false when
+// none is.
+bool ClipExactly(long double& x1, long double& y1, long double& x2, long double& y2)
+{
+    long double t0 = 0, t1 = 1;
+    const long double dx = x2 - x1, dy = y2 - y1;
+    const auto keep = [&](long double p, long double q) {  // p t <= q
+        if (p == 0)
+            return q >= 0;
+        const long double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!(keep(-dx, x1) && keep(dx, 110 - x1) && keep(-dy, y1) && keep(dy, 110 - y1)))
+        return false;
+    const long double sx = x1, sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+// Distance from the centre of pixel (x, y) to the segment, in pixels.
+long double PixelDistance(int x, int y, long double ax, long double ay, long double bx,
+                          long double by)
+{
+    const long double cx = x + 0.5L, cy = y + 0.5L;
+    const long double dx = bx - ax, dy = by - ay;
+    const long double length2 = dx * dx + dy * dy;
+    long double t = length2 == 0 ? 0 : ((cx - ax) * dx + (cy - ay) * dy) / length2;
+    t = std::clamp(t, 0.0L, 1.0L);
+    return std::hypot(cx - (ax + t * dx), cy - (ay + t * dy));
+}
+
 class LineIdentity : public ::testing::TestWithParam<PictureSize> {};
 
-// Lines of every kind, in small batches, black and red in turn: ends inside,
-// outside and far outside the area, on its edges and on pixel boundaries,
-// and not finite. The one-pixel pen draws what the earlier picture drew.
-TEST_P(LineIdentity, OnePixelPenDrawsWhatTheEarlierPictureDrew)
+// Lines with both ends in the area (on its edges and on pixel boundaries
+// too): the pixels nearest the exact line between the ends' pixels.
+TEST_P(LineIdentity, InsideTheAreaTheNearestPixelsOfTheLine)
 {
     const PictureSize& size = GetParam();
-    constexpr double kMax = std::numeric_limits<double>::max();
-    std::vector<double> special = {0,    110,  -0.0,  55,    1e-300, 110 - 1e-13, 110 + 1e-13,
-                                   -1e-13, 1e300, -1e300, kMax,  -kMax, kInf,        kNaN};
-    for (int p = 0; p <= 40; ++p) {
+    std::vector<double> special = {0, 110, -0.0, 55, 1e-300, 110 - 1e-13};
+    for (int p = 0; p <= std::min(40, std::min(size.width, size.height)); ++p) {
         special.push_back(p * 110.0 / size.width);
         special.push_back(110 - p * 110.0 / size.height);
     }
     std::mt19937_64 random(20260101);
-    std::uniform_real_distribution<double> near(-30, 140);
+    std::uniform_real_distribution<double> inside(0, 110);
     std::uniform_int_distribution<std::size_t> pick(0, special.size() - 1);
     std::uniform_int_distribution<int> kind(0, 3);
-    const auto end = [&] { return kind(random) == 0 ? special[pick(random)] : near(random); };
-
-    earlier::Picture expected(size.width, size.height);
-    Canvas actual(size.width, size.height);
-    for (int batch = 0; batch < 400; ++batch) {
-        for (int i = 0; i < 25; ++i) {
-            const double x1 = end(), y1 = end(), x2 = end(), y2 = end();
-            const std::uint32_t colour = i % 2 == 0 ? Canvas::kBlack : Canvas::kRed;
-            expected.DrawLine(x1, y1, x2, y2, colour);
-            actual.DrawLine(x1, y1, x2, y2, colour);
-        }
-        ASSERT_TRUE(SamePixels(expected, actual)) << "batch " << batch;
-        expected.pixels.assign(expected.pixels.size(), Canvas::kWhite);
-        actual.Clear();
+    const auto end = [&] { return kind(random) == 0 ? special[pick(random)] : inside(random); };
+    for (int i = 0; i < 4000; ++i) {
+        const double x1 = end(), y1 = end(), x2 = end(), y2 = end();
+        Canvas canvas(size.width, size.height);
+        canvas.DrawLine(x1, y1, x2, y2, i % 2 == 0 ? Canvas::kBlack : Canvas::kRed);
+        const auto [px, py] = PixelOf(x1, y1, size.width, size.height);
+        const auto [qx, qy] = PixelOf(x2, y2, size.width, size.height);
+        ASSERT_EQ(SetPixels(canvas), NearestPixels(px, py, qx, qy, size.width, size.height))
+            << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")";
     }
+}
+
+// Lines that leave the area, far off or not, and ends that are not finite:
+// what is drawn lies along the part of the line inside the area, within a
+// pixel of it, as one line of pixels; a part longer than two pixels is
+// drawn; a line with an end that is not finite draws nothing. (Ends near
+// the largest double are raster_test's: there the exact part inside is
+// more than long double holds.)
+TEST_P(LineIdentity, BeyondTheAreaOnlyThePartInside)
+{
+    const PictureSize& size = GetParam();
+    const std::vector<double> special = {-1e-13, 110 + 1e-13, 1e5, -1e5, 3e6, -3e6};
+    std::mt19937_64 random(20260102);
+    std::uniform_real_distribution<double> near(-60, 170);
+    std::uniform_int_distribution<std::size_t> pick(0, special.size() - 1);
+    std::uniform_int_distribution<int> kind(0, 5);
+    const auto end = [&] { return kind(random) == 0 ? special[pick(random)] : near(random); };
+    const long double w = size.width, h = size.height;
+    for (int i = 0; i < 4000; ++i) {
+        const double x1 = end(), y1 = end(), x2 = end(), y2 = end();
+        SCOPED_TRACE(::testing::Message() << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2
+                                          << ")");
+        Canvas canvas(size.width, size.height);
+        canvas.DrawLine(x1, y1, x2, y2, Canvas::kBlack);
+        const Pixels drawn = SetPixels(canvas);
+        long double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!ClipExactly(ax, ay, bx, by)) {
+            ASSERT_TRUE(drawn.empty());
+            continue;
+        }
+        // In pixels of the area.
+        ax = ax * w / 110;
+        bx = bx * w / 110;
+        ay = (110 - ay) * h / 110;
+        by = (110 - by) * h / 110;
+        if (std::max(std::fabs(bx - ax), std::fabs(by - ay)) > 2) {
+            ASSERT_FALSE(drawn.empty());
+        }
+        for (const auto& [x, y] : drawn) {
+            ASSERT_LE(PixelDistance(x, y, ax, ay, bx, by), 1.5L) << x << ", " << y;
+        }
+        if (drawn.size() < 2)
+            continue;
+        // One line of pixels: one a step along its longer extent.
+        int left = size.width, right = -1, top = size.height, bottom = -1;
+        for (const auto& [x, y] : drawn) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        const int span = std::max(right - left, bottom - top);
+        ASSERT_EQ(drawn.size(), static_cast<std::size_t>(span) + 1);
+    }
+    Canvas canvas(size.width, size.height);
+    for (const double bad : {kInf, -kInf, kNaN}) {
+        canvas.DrawLine(bad, 5, 50, 50, Canvas::kBlack);
+        canvas.DrawLine(5, 50, 50, bad, Canvas::kBlack);
+    }
+    EXPECT_TRUE(SetPixels(canvas).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LineIdentity,

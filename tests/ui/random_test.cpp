@@ -261,13 +261,24 @@ bool ShowsNotANumber(const QString& text)
     return words.match(text).hasMatch();
 }
 
+// A decimal separator as the windows write one: the running locale's, or
+// the "." that the resistor results and fixed texts always use.
+QString Separator()
+{
+    return QStringLiteral("(?:\\.|") + Escaped(QLocale::system().decimalPoint()) +
+           QStringLiteral(")");
+}
+
 // Every number in the text has the shape of one of the display patterns.
 QString UnformattedNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?(?:[eE][+-]?\\d+)?"));
-    static const QString shapes = QStringLiteral(
-        "\\d+|\\d+[.,]\\d{1,2}|\\d[.,]\\d\\dE[+-]\\d{2,}|\\d{3}[.,]\\d\\dE[+-]\\d{2,}|"
-        "\\d{3}E[+-]\\d{2,}");
+    static const QString s = Separator();
+    static const QRegularExpression number(QStringLiteral("\\d+(?:") + s +
+                                           QStringLiteral("\\d+)?(?:[eE][+-]?\\d+)?"));
+    static const QString shapes =
+        QStringLiteral("\\d+|\\d+") + s + QStringLiteral("\\d{1,2}|\\d") + s +
+        QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}") + s +
+        QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}E[+-]\\d{2,}");
     for (auto it = number.globalMatch(text); it.hasNext();) {
         const QString token = it.next().captured();
         if (!FullMatch(shapes, token))

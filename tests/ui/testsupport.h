@@ -30,9 +30,9 @@
 // own, for a box answered in another way (from the keyboard, say).
 //
 // CALDRINA_TEST_MAIN(TestClass) takes the place of QTEST_MAIN: the test runs
-// in an application set up as the program sets up its own (ApplyCaldrinaLook),
-// on a 1600 x 1200 offscreen screen, the size of the screenshots' Xvfb, so
-// that the main window fits at its place. A test class may pick another
+// in an application set up as the program sets up its own (ApplyCaldrinaLook,
+// InstallQtItalian), on a 1600 x 1200 offscreen screen, the size of the
+// screenshots' Xvfb, so that the main window fits at its place. A test class may pick another
 // screen in its static initMain() with UseOffscreenScreen.
 
 #include <QAbstractButton>
@@ -58,6 +58,7 @@
 #include "look.h"
 #include "modulo1.h"
 #include "raster.h"
+#include "translations.h"
 
 namespace caldrina::test {
 
@@ -236,6 +237,7 @@ inline void UseOffscreenScreen(int width, int height)
         QApplication app(argc, argv);                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                            \
         caldrina::ApplyCaldrinaLook(app);                                   \
+        caldrina::InstallQtItalian(app);                                    \
         TestObject tc;                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                          \
         return QTest::qExec(&tc, argc, argv);                               \
