@@ -39,6 +39,20 @@ caldrina_fuzz_packages=(clang libclang-rt-dev)
 # scripts/release-root.sh (mount is no longer essential in Debian 13).
 caldrina_root_packages=(mmdebstrap mount)
 
+# The arm64 build, tested under emulation: mmdebstrap makes the arm64 root
+# (scripts/arm64-sysroot.sh), the cross compiler builds against it and
+# qemu-aarch64-static runs the arm64 programs, called directly; ImageMagick
+# compares their pictures with the amd64 ones.
+caldrina_arm64_packages=(mmdebstrap qemu-user-static crossbuild-essential-arm64 imagemagick)
+
+# The arm64 packages extracted into that root, not installed on this
+# machine: what the build and its tests link and load, Qt's Italian texts,
+# fontconfig's configuration and the fonts.
+caldrina_arm64_sysroot_packages=(
+  libc6-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
+  libgtest-dev libbenchmark-dev fontconfig-config fonts-liberation fonts-dejavu-core
+)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)
 
@@ -71,7 +85,7 @@ caldrina_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, root, screenshot)
+# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, root, arm64, screenshot)
 caldrina_install_deps() {
   local wanted=() missing=()
   local list ref p

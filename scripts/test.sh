@@ -7,7 +7,8 @@
 # targets for a bounded time, then a short run of each benchmark. This is
 # what CI runs.
 # The full run also checks the other supported Debian release, in a root of
-# its own (scripts/release-root.sh), where it runs the --core steps.
+# its own (scripts/release-root.sh), where it runs the --core steps, and
+# builds, tests and packages for arm64 (scripts/arm64-check.sh).
 # With --quick: only builds the release preset and runs the model and window
 # tests, for everyday work.
 # With --core: the release build and its tests, reuse lint and the package
@@ -26,7 +27,7 @@ esac
 case "$mode" in
   quick) caldrina_install_deps build test ;;
   core) caldrina_install_deps build test check ;;
-  full) caldrina_install_deps build test check fuzz root ;;
+  full) caldrina_install_deps build test check fuzz root arm64 ;;
 esac
 echo "== on Debian $(caldrina_release), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
 jobs=$(nproc)
@@ -54,6 +55,9 @@ if [ "$mode" = core ]; then
   echo "test.sh --core: passed on Debian $(caldrina_release) in ${SECONDS}s"
   exit 0
 fi
+
+echo "== arm64: cross build, tests under qemu, package (scripts/arm64-check.sh)"
+bash scripts/arm64-check.sh
 
 echo "== the other supported release: Debian $(caldrina_other_release)"
 caldrina_sudo bash scripts/release-root.sh

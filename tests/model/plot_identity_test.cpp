@@ -467,9 +467,10 @@ std::pair<int, int> PixelOf(double x, double y, int width, int height)
             static_cast<int>(std::floor(PlotPixelY(y, height)))};
 }
 
-// The part of a line within [0, 110] x [0, 110], in long double; false when
-// none is.
-bool ClipExactly(long double& x1, long double& y1, long double& x2, long double& y2)
+// The part of a line within [0, 110] x [0, 110], grown by margin on every
+// side, in long double; false when none is.
+bool ClipExactly(long double& x1, long double& y1, long double& x2, long double& y2,
+                 long double margin = 0)
 {
     long double t0 = 0, t1 = 1;
     const long double dx = x2 - x1, dy = y2 - y1;
@@ -483,7 +484,8 @@ bool ClipExactly(long double& x1, long double& y1, long double& x2, long double&
             t1 = std::min(t1, t);
         return t0 <= t1;
     };
-    if (!(keep(-dx, x1) && keep(dx, 110 - x1) && keep(-dy, y1) && keep(dy, 110 - y1)))
+    if (!(keep(-dx, x1 + margin) && keep(dx, 110 + margin - x1) && keep(-dy, y1 + margin) &&
+          keep(dy, 110 + margin - y1)))
         return false;
     const long double sx = x1, sy = y1;
     x1 = sx + t0 * dx;
@@ -557,15 +559,30 @@ TEST_P(LineIdentity, BeyondTheAreaOnlyThePartInside)
         canvas.DrawLine(x1, y1, x2, y2, Canvas::kBlack);
         const Pixels drawn = SetPixels(canvas);
         long double ax = x1, ay = y1, bx = x2, by = y2;
+        const auto inPixels = [&] {
+            ax = ax * w / 110;
+            bx = bx * w / 110;
+            ay = (110 - ay) * h / 110;
+            by = (110 - by) * h / 110;
+        };
         if (!ClipExactly(ax, ay, bx, by)) {
-            ASSERT_TRUE(drawn.empty());
+            // A line that misses the area by less than the drawing's double
+            // arithmetic can tell (an end 1e-13 outside, far from the other)
+            // may light the edge pixel it meets; whether long double tells
+            // the miss apart depends on its width (64 bits of mantissa on
+            // x86-64, 113 on arm64). One that misses by more draws nothing.
+            ax = x1, ay = y1, bx = x2, by = y2;
+            if (!ClipExactly(ax, ay, bx, by, 1e-9L)) {
+                ASSERT_TRUE(drawn.empty());
+                continue;
+            }
+            inPixels();
+            for (const auto& [x, y] : drawn) {
+                ASSERT_LE(PixelDistance(x, y, ax, ay, bx, by), 1.5L) << x << ", " << y;
+            }
             continue;
         }
-        // In pixels of the area.
-        ax = ax * w / 110;
-        bx = bx * w / 110;
-        ay = (110 - ay) * h / 110;
-        by = (110 - by) * h / 110;
+        inPixels();
         if (std::max(std::fabs(bx - ax), std::fabs(by - ay)) > 2) {
             ASSERT_FALSE(drawn.empty());
         }
