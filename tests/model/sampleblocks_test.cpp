@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -144,9 +145,17 @@ std::vector<Window> EveryWindow()
     return windows;
 }
 
-// At a million samples, past the worked example: the sweep that shares every
+// At the largest count, past the worked example: the sweep that shares every
 // scan sample, one that shares half, and two chosen ones that share few.
 std::vector<Window> SomeWindows() { return {{6, 0}, {3, 0}, {2, 1}, {1, 6}}; }
+
+// The largest count: a million natively; under an emulator (the arm64 run
+// sets CALDRINA_UNDER_EMULATION) 200,000, which still ends inside a block
+// and keeps the emulated run within minutes.
+std::int32_t LargestCount()
+{
+    return std::getenv("CALDRINA_UNDER_EMULATION") != nullptr ? 200000 : 1000000;
+}
 
 // The scan runs N samples in blocks and its last one through ResponseAt; a
 // sweep runs N + 2. So N = kBlockSize ends the scan's blocks exactly, N =
@@ -157,7 +166,7 @@ std::vector<std::int32_t> SampleCounts()
     const auto block = static_cast<std::int32_t>(kBlockSize);
     return {1,         2,         3,         5,         6,         7,
             777,       1000,      block - 2, block - 1, block,     block + 1,
-            2 * block - 2, 2 * block, 1000000};
+            2 * block - 2, 2 * block, LargestCount()};
 }
 
 struct CircuitCase {
@@ -282,7 +291,7 @@ TEST_P(BlockPathTest, ScanAndSweepsAreResponseAtSampleBySample)
         EXPECT_TRUE(SameBits(m.FaseSamples, scan.phases)) << scanWhere << ", phases";
         EXPECT_TRUE(SameBits(Slots(m), scan.slots)) << scanWhere << ", shared slots";
 
-        const bool every = n < 1000000 || circuit.everyWindowAtAMillion;
+        const bool every = n < LargestCount() || circuit.everyWindowAtAMillion;
         for (const Window& w : every ? EveryWindow() : SomeWindows()) {
             Load(m, circuit.circuit, n);
             ASSERT_TRUE(m.SampleSweep(w.decades, w.lower));
