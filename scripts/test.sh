@@ -11,8 +11,8 @@
 # builds, tests and packages for arm64 (scripts/arm64-check.sh).
 # With --quick: only builds the release preset and runs the model and window
 # tests, for everyday work.
-# With --core: the release build and its tests, reuse lint and the package
-# check, the steps that the other release's root runs.
+# With --core: the release build and its tests, reuse lint, shellcheck and
+# the package check, the steps that the other release's root runs.
 # Every run builds with CALDRINA_WARNINGS_AS_ERRORS: a warning fails it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
