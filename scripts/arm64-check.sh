@@ -129,11 +129,7 @@ if [ -x build/release/ui/caldrina ]; then
     fail "the arm64 program needs other library packages than the amd64 one"
 fi
 echo "== lintian (arm64 package)"
-status=0
-report=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$report" | sed 's/^/   /'
-[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
-! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+bash "$top/scripts/lintian-check.sh" "$deb"
 step_done package
 
 echo "== screenshots: the arm64 program under qemu against the amd64 one"

@@ -146,10 +146,5 @@ for name in $names; do
 done
 
 echo "== lintian"
-# Errors and warnings fail; informational and pedantic tags are shown.
-status=0
-report=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$report" | sed 's/^/   /'
-[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
-! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+bash scripts/lintian-check.sh "$deb"
 echo "package-check: passed"
