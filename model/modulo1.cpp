@@ -78,6 +78,17 @@ private:
     std::size_t count_ = 0;
 };
 
+// A block's results into the scan's sample arrays, at the scan's index.
+struct IntoScanSamples {
+    double* moduli;
+    double* phases;
+    void operator()(std::int64_t i, double /*frequency*/, double modulo, double fase) const noexcept
+    {
+        moduli[i] = modulo;
+        phases[i] = fase;
+    }
+};
+
 // Sizes every array to its count, all or none: new storage is got for each
 // array short of room before any array changes, so a failed allocation
 // leaves them all as they were. Kept storage is reused, so repeated scans of
@@ -216,11 +227,7 @@ void Modulo1::ScanPeaks() noexcept
     // The samples before the last run in blocks; FinishScan does the last.
     double* const moduli = ModuloSamples.data();
     double* const phases = FaseSamples.data();
-    BlockQueue queue(CircuitOf(*this),
-                     [moduli, phases](std::int64_t i, double, double modulo, double fase) {
-                         moduli[i] = modulo;
-                         phases[i] = fase;
-                     });
+    BlockQueue queue(CircuitOf(*this), IntoScanSamples{moduli, phases});
     // A 64-bit counter: with N at the 32-bit maximum, i must still step past N.
     const double steps = static_cast<double>(n);
     for (std::int64_t i = 0; i < n; ++i)
@@ -285,11 +292,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     plotModuli[plotCount - 1] = 0;
     plotPhases[plotCount - 1] = 0;
     if (taken < n) {
-        BlockQueue scan(circuit,
-                        [moduli, phases](std::int64_t i, double, double modulo, double fase) {
-                            moduli[i] = modulo;
-                            phases[i] = fase;
-                        });
+        BlockQueue scan(circuit, IntoScanSamples{moduli, phases});
         for (std::int64_t i = 0; i < n; ++i) {
             if (!shared[static_cast<std::size_t>(i)])
                 scan.Push(i, std::pow(10.0, ScanExponent(i, steps)));
