@@ -136,14 +136,6 @@ int CopyableLabel::DrawFlags() const
     return static_cast<int>(alignment()) | Qt::TextForceLeftToRight;
 }
 
-qreal CopyableLabel::CaretX(int position) const
-{
-    const QString shown = text();
-    const qreal left =
-        QFontMetricsF(font()).boundingRect(QRectF(TextRect()), DrawFlags(), shown).left();
-    return left + CaptionLine(shown, font()).CaretX(position);
-}
-
 int CopyableLabel::PositionAt(qreal x) const
 {
     const QString shown = text();

@@ -40,10 +40,6 @@ class CopyableLabel : public QLabel {
 public:
     explicit CopyableLabel(QWidget* parent = nullptr);
 
-    // The caret position (0 to the text's length) nearest to x, in widget
-    // coordinates, on the text as drawn.
-    [[nodiscard]] int PositionAt(qreal x) const;
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,8 +51,9 @@ protected:
 private:
     [[nodiscard]] QRect TextRect() const;
     [[nodiscard]] int DrawFlags() const;
-    // The x of the caret before character `position`, in widget coordinates.
-    [[nodiscard]] qreal CaretX(int position) const;
+    // The caret position (0 to the text's length) nearest to x, in widget
+    // coordinates, on the text as drawn.
+    [[nodiscard]] int PositionAt(qreal x) const;
     void Select(int from, int to);
     void OfferSelection() const;
 
