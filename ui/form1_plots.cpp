@@ -89,13 +89,14 @@ void Form1::Command5Click()
     const std::array<bool, kWindows> selected = {IsSelected(Option1), IsSelected(Option2),
                                                  IsSelected(Option3), IsSelected(Option4),
                                                  IsSelected(Option5), IsSelected(Option6)};
-    ApplyPlotOutcome(RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
+    ApplyPlotOutcome(
+        RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
 }
 
 void Form1::Command8Click()
 {
-    ApplyPlotOutcome(RunRangePlot(state_, TextOf(Combo1), TextOf(Combo2), ReadCircuitFields(), *this,
-                          DecimalSeparator()));
+    ApplyPlotOutcome(RunRangePlot(state_, TextOf(Combo1), TextOf(Combo2), ReadCircuitFields(),
+                                  *this, DecimalSeparator()));
 }
 
 }  // namespace caldrina
