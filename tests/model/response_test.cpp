@@ -17,6 +17,7 @@
 #include "example_circuit.h"
 #include "modulo1.h"
 #include "row_name.h"
+#include "shared_slots.h"
 
 namespace caldrina {
 namespace {
@@ -29,21 +30,6 @@ using example::Circuit;
 using example::Load;
 using example::Respond;
 
-// Every double a response leaves in the shared state, to compare bit by bit.
-std::vector<std::uint64_t> Slots(const Modulo1& m)
-{
-    const double values[] = {m.NumRe,        m.NumIm,        m.DenRe,      m.DenIm,
-                             m.QuotRe,       m.QuotIm,       m.OpAmpRe,    m.OpAmpIm,
-                             m.PassiveRe,    m.PassiveIm,    m.InvOpAmpRe, m.InvOpAmpIm,
-                             m.GainRe,       m.GainIm,       m.InvPassiveRe, m.InvPassiveIm,
-                             m.FeedbackRe,   m.FeedbackIm,   m.ModuloG,    m.FaseG,
-                             m.f,            m.ModuloGMax,   m.FaseGMax};
-    std::vector<std::uint64_t> bits;
-    for (const double v : values)
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
-    return bits;
-}
-
 std::vector<std::uint64_t> Bits(const std::vector<double>& values)
 {
     std::vector<std::uint64_t> bits;
@@ -51,6 +37,9 @@ std::vector<std::uint64_t> Bits(const std::vector<double>& values)
         bits.push_back(std::bit_cast<std::uint64_t>(v));
     return bits;
 }
+
+// Every double a response leaves in the shared state, to compare bit by bit.
+std::vector<std::uint64_t> Slots(const Modulo1& m) { return Bits(test::SharedSlots(m)); }
 
 // ------------------------------------------------------------ complex helpers
 

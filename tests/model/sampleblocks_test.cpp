@@ -22,6 +22,7 @@
 #include "grids.h"
 #include "modulo1.h"
 #include "row_name.h"
+#include "shared_slots.h"
 #include "sampleblocks.h"
 
 namespace caldrina {
@@ -33,15 +34,7 @@ using example::Load;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
 
-// Every double a response leaves in the shared state.
-std::vector<double> Slots(const Modulo1& m)
-{
-    return {m.NumRe,        m.NumIm,        m.DenRe,      m.DenIm,      m.QuotRe,
-            m.QuotIm,       m.OpAmpRe,      m.OpAmpIm,    m.PassiveRe,  m.PassiveIm,
-            m.InvOpAmpRe,   m.InvOpAmpIm,   m.GainRe,     m.GainIm,     m.InvPassiveRe,
-            m.InvPassiveIm, m.FeedbackRe,   m.FeedbackIm, m.ModuloG,    m.FaseG,
-            m.f,            m.ModuloGMax,   m.FaseGMax};
-}
+using test::SharedSlots;
 
 // Equal when every double has the same bits; otherwise the first that differs.
 ::testing::AssertionResult SameBits(const std::vector<double>& got,
@@ -89,7 +82,7 @@ ScanReference PerSampleScan(const Circuit& c, std::int32_t n)
         if (i == 0 || out.phases[i] >= ref.FaseGMax)
             ref.FaseGMax = out.phases[i];
     }
-    out.slots = Slots(ref);
+    out.slots = SharedSlots(ref);
     return out;
 }
 
@@ -289,7 +282,7 @@ TEST_P(BlockPathTest, ScanAndSweepsAreResponseAtSampleBySample)
         const std::string scanWhere = "scan, N = " + std::to_string(n);
         EXPECT_TRUE(SameBits(m.ModuloSamples, scan.moduli)) << scanWhere << ", moduli";
         EXPECT_TRUE(SameBits(m.FaseSamples, scan.phases)) << scanWhere << ", phases";
-        EXPECT_TRUE(SameBits(Slots(m), scan.slots)) << scanWhere << ", shared slots";
+        EXPECT_TRUE(SameBits(SharedSlots(m), scan.slots)) << scanWhere << ", shared slots";
 
         const bool every = n < LargestCount() || circuit.everyWindowAtAMillion;
         for (const Window& w : every ? EveryWindow() : SomeWindows()) {
@@ -301,7 +294,7 @@ TEST_P(BlockPathTest, ScanAndSweepsAreResponseAtSampleBySample)
             EXPECT_TRUE(SameBits(m.PlotFaseSamples, sweep.phases)) << where << ", sweep phases";
             EXPECT_TRUE(SameBits(m.ModuloSamples, scan.moduli)) << where << ", scan moduli";
             EXPECT_TRUE(SameBits(m.FaseSamples, scan.phases)) << where << ", scan phases";
-            EXPECT_TRUE(SameBits(Slots(m), scan.slots)) << where << ", shared slots";
+            EXPECT_TRUE(SameBits(SharedSlots(m), scan.slots)) << where << ", shared slots";
         }
         if (HasFailure())
             return;  // one count's reports are enough to go on
@@ -372,7 +365,7 @@ TEST(BlockPaths, AnyNumberOfSamplesPerCallGivesTheSameResults)
         EXPECT_TRUE(SameBits(m.PlotFaseSamples, sweep.phases)) << samples;
         EXPECT_TRUE(SameBits(m.ModuloSamples, scan.moduli)) << samples;
         EXPECT_TRUE(SameBits(m.FaseSamples, scan.phases)) << samples;
-        EXPECT_TRUE(SameBits(Slots(m), scan.slots)) << samples;
+        EXPECT_TRUE(SameBits(SharedSlots(m), scan.slots)) << samples;
     }
     for (const std::size_t outOfRange : {std::size_t{0}, kBlockSize + 1}) {
         UseEvaluator(nullptr, outOfRange);
