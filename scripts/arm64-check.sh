@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/deps.sh
+. scripts/deb-checks.sh
 caldrina_install_deps build test check arm64
 jobs=$(nproc)
 strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
@@ -24,9 +25,6 @@ step_done() {  # a step's name and time, for the summary at the end
 fail() {
   echo "arm64-check: $*" >&2
   exit 1
-}
-names_of() {  # the package names of a Depends field, one a line
-  sed 's/[,|]/\n/g; s/([^)]*)//g' <<<"$1" | sed 's/^ *//; s/ *$//' | sort -u
 }
 top=$PWD
 
@@ -107,12 +105,8 @@ grep -q 'ARM aarch64' <<<"$kind" || fail "the packaged program is not an ARM aar
 grep -q ', stripped' <<<"$kind" || fail "the packaged program is not stripped"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
-names=$(names_of "$depends")
-# Debian 13 renamed some libraries for the 64-bit time_t (libqt6core6t64).
-for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-            qt6-qpa-plugins fonts-liberation; do
-  grep -qxF -e "$name" -e "${name}t64" <<<"$names" || fail "Depends lacks $name"
-done
+caldrina_depends_complete "$depends" || fail "the package's dependencies are incomplete"
+names=$(caldrina_depends_names "$depends")
 # Every dependency is a package of the arm64 root, built for arm64 or for all.
 for name in $names; do
   [ -f "$control/$name/control" ] || fail "Depends names $name, which the arm64 root does not have"
@@ -125,11 +119,11 @@ if [ -x build/release/ui/caldrina ]; then
     fail "dpkg-shlibdeps failed on the amd64 program"
   native=${native#shlibs:Depends=}
   echo "   amd64 program's libraries: $native"
-  [ "$(names_of "$native")" = "$(names_of "$shlibs")" ] ||
+  [ "$(caldrina_depends_names "$native")" = "$(caldrina_depends_names "$shlibs")" ] ||
     fail "the arm64 program needs other library packages than the amd64 one"
 fi
 echo "== lintian (arm64 package)"
-bash "$top/scripts/lintian-check.sh" "$deb"
+caldrina_lintian "$deb" || fail "lintian does not accept the package"
 step_done package
 
 echo "== screenshots: the arm64 program under qemu against the amd64 one"

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/deps.sh
+. scripts/deb-checks.sh
 caldrina_install_deps build test check
 if [ $# -eq 0 ]; then
   build="$PWD/build/release"
@@ -133,18 +134,13 @@ grep -qE '^-rwxr-xr-x .* \./usr/bin/caldrina$' <<<"$listing" ||
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "the package has no description"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
-names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
-# Found by dpkg-shlibdeps, and the three that the program loads at run time.
-# Debian 13 renamed some libraries for the 64-bit time_t (libqt6core6t64).
-for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-            qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
-  grep -qxF -e "$name" -e "${name}t64" <<<"$names" || fail "Depends lacks $name"
-done
+caldrina_depends_complete "$depends" || fail "the package's dependencies are incomplete"
+names=$(caldrina_depends_names "$depends")
 # Every dependency is a package this system knows, the way the program was built.
 for name in $names; do
   dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which is not installed here"
 done
 
 echo "== lintian"
-bash scripts/lintian-check.sh "$deb"
+caldrina_lintian "$deb" || fail "lintian does not accept the package"
 echo "package-check: passed"
