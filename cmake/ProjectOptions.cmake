@@ -16,11 +16,6 @@ target_compile_options(caldrina_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion
   -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
   $<$<BOOL:${CALDRINA_WARNINGS_AS_ERRORS}>:-Werror>)
-# GCC 12 at -O3 reports overlaps inside std::string's own copies that cannot
-# happen (GCC bug 105651); they stay warnings so a Release build still builds.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(caldrina_warnings INTERFACE -Wno-error=restrict)
-endif()
 
 # QtWidgets/qwidget.h trips -Wnull-dereference in every file that includes it.
 add_library(caldrina_qtfree_warnings INTERFACE)

@@ -244,9 +244,11 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     const std::int32_t n = N;
     const std::size_t plotCount = static_cast<std::size_t>(n) + 3;
     const std::size_t scanCount = static_cast<std::size_t>(n) + 1;
-    std::vector<bool> shared;  // scan samples already taken from the sweep
+    // Scan samples already taken from the sweep, a byte each: quicker to set
+    // and test than packed bits.
+    std::vector<std::uint8_t> shared;
     try {
-        shared.assign(static_cast<std::size_t>(n), false);
+        shared.assign(static_cast<std::size_t>(n), 0);
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
@@ -282,7 +284,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
             return;
         moduli[i] = modulo;
         phases[i] = fase;
-        shared[static_cast<std::size_t>(i)] = true;
+        shared[static_cast<std::size_t>(i)] = 1;
         ++taken;
     });
     const std::int64_t last = std::int64_t{n} + 1;
@@ -294,7 +296,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     if (taken < n) {
         BlockQueue scan(circuit, IntoScanSamples{moduli, phases});
         for (std::int64_t i = 0; i < n; ++i) {
-            if (!shared[static_cast<std::size_t>(i)])
+            if (shared[static_cast<std::size_t>(i)] == 0)
                 scan.Push(i, std::pow(10.0, ScanExponent(i, steps)));
         }
         scan.Flush();

@@ -366,12 +366,16 @@ std::string FormatValue(double value, std::string_view pattern, std::string_view
 
 std::string ForceDecimalPoint(std::string_view text, std::string_view decimalSeparator)
 {
-    std::string out(text);
     const std::size_t at = !text.empty() && text.front() == '-' ? 4 : 3;
-    if (!decimalSeparator.empty() && at <= text.size() &&
-        text.substr(at, decimalSeparator.size()) == decimalSeparator) {
-        out.replace(at, decimalSeparator.size(), ".");
+    if (decimalSeparator.empty() || at > text.size() ||
+        text.substr(at, decimalSeparator.size()) != decimalSeparator) {
+        return std::string(text);
     }
+    // Built from its pieces: GCC 12 at -O3 warns of an overlap that cannot
+    // happen in std::string::replace (GCC bug 105651).
+    std::string out(text.substr(0, at));
+    out += '.';
+    out += text.substr(at + decimalSeparator.size());
     return out;
 }
 

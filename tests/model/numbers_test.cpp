@@ -379,12 +379,14 @@ std::vector<double> SweepValues()
 // The text with each separator turned back into ".".
 std::string WithPoint(const std::string& text, const std::string& separator)
 {
-    std::string out = text;
-    for (std::size_t at = out.find(separator); at != std::string::npos;
-         at = out.find(separator, at + 1)) {
-        out.replace(at, separator.size(), ".");
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, from)) {
+        out.append(text, from, at - from).push_back('.');
+        from = at + separator.size();
     }
-    return out;
+    return out.append(text, from);
 }
 
 class ShapeSweepTest : public ::testing::TestWithParam<Separator> {};
