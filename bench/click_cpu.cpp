@@ -27,9 +27,9 @@
 #include "example_circuit.h"
 #include "form1.h"
 #include "form1_fields.h"
-#include "look.h"
 #include "modulo1.h"
 #include "plotform.h"
+#include "startup.h"
 
 int main(int argc, char** argv)
 {
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    caldrina::ApplyCaldrinaLook(app);
+    caldrina::SetUpApplication(app);
     caldrina::Modulo1 state;
     caldrina::Form1 form(state);
     form.show();

@@ -42,10 +42,10 @@
 #include "example_circuit.h"
 #include "form1.h"
 #include "form1_fields.h"
-#include "look.h"
 #include "peakscan_bench.h"
 #include "picturebox.h"
 #include "plotform.h"
+#include "startup.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    caldrina::ApplyCaldrinaLook(app);
+    caldrina::SetUpApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -13,19 +13,14 @@
 #include <QTextStream>
 
 #include "form1.h"
-#include "look.h"
 #include "modulo1.h"
 #include "plotform.h"
-#include "translations.h"
-#include "widgets.h"
+#include "startup.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    caldrina::ApplyCaldrinaLook(app);
-    caldrina::InstallQtItalian(app);
-    QApplication::setApplicationName(QStringLiteral("Caldrina"));
-    QApplication::setWindowIcon(caldrina::CaldrinaIcon());
+    caldrina::SetUpApplication(app);
     const QStringList args = QApplication::arguments();
     const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("."));
 

@@ -15,7 +15,11 @@ class StartupTest : public QObject {
 private slots:
     void mainWindowOpensAlone()
     {
-        QApplication::setWindowIcon(caldrina::CaldrinaIcon());
+        // Set up by the test's main as by the program's.
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Caldrina"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.caldrina.Caldrina"));
+        QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage(),
+                 caldrina::CaldrinaIcon().pixmap(32, 32).toImage());
         caldrina::test::MainWindow mainWindow;
         QVERIFY(mainWindow.Open());
         caldrina::Form1& form = mainWindow.form();

@@ -30,8 +30,8 @@
 // own, for a box answered in another way (from the keyboard, say).
 //
 // CALDRINA_TEST_MAIN(TestClass) takes the place of QTEST_MAIN: the test runs
-// in an application set up as the program sets up its own (ApplyCaldrinaLook,
-// InstallQtItalian), on a 1600 x 1200 offscreen screen, the size of the
+// in an application set up as the program sets up its own (SetUpApplication),
+// on a 1600 x 1200 offscreen screen, the size of the
 // screenshots' Xvfb, so that the main window fits at its place. A test class may pick another
 // screen in its static initMain() with UseOffscreenScreen.
 
@@ -55,10 +55,9 @@
 #include <utility>
 
 #include "form1.h"
-#include "look.h"
 #include "modulo1.h"
 #include "raster.h"
-#include "translations.h"
+#include "startup.h"
 
 namespace caldrina::test {
 
@@ -236,8 +235,7 @@ inline void UseOffscreenScreen(int width, int height)
         QTest::Internal::callInitMain<TestObject>();                        \
         QApplication app(argc, argv);                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                            \
-        caldrina::ApplyCaldrinaLook(app);                                   \
-        caldrina::InstallQtItalian(app);                                    \
+        caldrina::SetUpApplication(app);                                    \
         TestObject tc;                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                          \
         return QTest::qExec(&tc, argc, argv);                               \
