@@ -3,7 +3,7 @@
 # The Debian package (cpack -G DEB), included by the top CMakeLists.txt
 # with the program. The libraries come from dpkg-shlibdeps; the platform
 # plugin, Qt's Italian texts and the fonts are loaded at run time, so they
-# are named here.
+# are named in packaging/runtime-depends.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME caldrina)
 set(CPACK_PACKAGE_VENDOR "Caldrina")
@@ -18,7 +18,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/runtime-depends caldrina_runtime_depends
+     REGEX "^[^#]")
+list(JOIN caldrina_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -13,9 +13,9 @@
 # Needs root: mmdebstrap --mode=root.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 
-[ "$(id -u)" -eq 0 ] || { echo "arm64-sysroot.sh: run it as root (mmdebstrap --mode=root)" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || caldrina_fail "run it as root (mmdebstrap --mode=root)"
 caldrina_install_deps build arm64
 dir="$PWD/build/arm64-sysroot"
 root="$dir/root"
@@ -31,14 +31,10 @@ qt_version() {  # the Qt version whose CMake files live under $1
 }
 host_qt=$(qt_version /usr/lib/x86_64-linux-gnu/cmake)
 
-stale=""
-if [ ! -f "$stamp" ]; then
-  stale="there is none yet, or its making did not finish"
-elif [ -n "$(find "$stamp" -mtime +6)" ]; then
-  stale="it is more than a week old"
-elif [ "$(sed -n 's/^recipe: //p' "$stamp")" != "$recipe" ]; then
+stale=$(caldrina_stale_stamp "$stamp") || stale=""
+if [ -z "$stale" ] && [ "$(sed -n 's/^recipe: //p' "$stamp")" != "$recipe" ]; then
   stale="its package list, its release or this script changed"
-elif [ "$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")" != "$host_qt" ]; then
+elif [ -z "$stale" ] && [ "$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")" != "$host_qt" ]; then
   stale="its Qt is not $host_qt, the Qt of this machine's moc and rcc"
 fi
 
@@ -63,7 +59,7 @@ mmdebstrap --mode=root --arch=arm64 --variant=extract \
       dpkg-deb -e "$deb" "$1/../control/$(dpkg-deb -f "$deb" Package)" || exit 1; done' \
   "$release" "$root" \
   >"$dir/mmdebstrap.log" 2>&1 ||
-  { tail -n 30 "$dir/mmdebstrap.log" >&2; echo "arm64-sysroot.sh: mmdebstrap failed" >&2; exit 1; }
+  { tail -n 30 "$dir/mmdebstrap.log" >&2; caldrina_fail "mmdebstrap failed"; }
 
 # Symbolic links that name an absolute path (libfoo.so -> /lib/...) would
 # lead the cross linker, and qemu, to this machine's amd64 files: each
@@ -74,7 +70,7 @@ mmdebstrap --mode=root --arch=arm64 --variant=extract \
     ln -sfn "$(realpath -m --relative-to="$(dirname "$root/$link")" "$root$target")" "$root/$link"
   done
 left=$(cd "$root" && find . -type l -lname '/*' | head -n 3)
-[ -z "$left" ] || { echo "arm64-sysroot.sh: absolute links are left: $left" >&2; exit 1; }
+[ -z "$left" ] || caldrina_fail "absolute links are left: $left"
 # Where the packages ship everything under /usr (Debian 13), an installed
 # system has /lib and the others as links into /usr, which the programs'
 # loader path (/lib/ld-linux-aarch64.so.1) and libc's linker script go
@@ -88,7 +84,7 @@ done
 # differently from an installed system.
 for conf in 10-hinting-slight.conf 70-no-bitmaps.conf; do
   [ -f "$root/usr/share/fontconfig/conf.avail/$conf" ] ||
-    { echo "arm64-sysroot.sh: fontconfig has no $conf" >&2; exit 1; }
+    caldrina_fail "fontconfig has no $conf"
   ln -sfn "../../../usr/share/fontconfig/conf.avail/$conf" "$root/etc/fonts/conf.d/$conf"
 done
 
@@ -123,11 +119,9 @@ END
 chmod 755 "$dir/qemu"
 
 root_qt=$(qt_version "$root/usr/lib/aarch64-linux-gnu/cmake")
-[ "$root_qt" = "$host_qt" ] || {
-  echo "arm64-sysroot.sh: the root has Qt ${root_qt:-none}, this machine Qt $host_qt;" \
-       "moc and rcc must be of the same Qt (is this machine up to date?)" >&2
-  exit 1
-}
+[ "$root_qt" = "$host_qt" ] ||
+  caldrina_fail "the root has Qt ${root_qt:-none}, this machine Qt $host_qt;" \
+                "moc and rcc must be of the same Qt (is this machine up to date?)"
 {
   echo "made: $(date -u +%FT%TZ)"
   echo "recipe: $recipe"

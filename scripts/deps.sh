@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian packages each step needs, in one place, and the installer that
-# adds only the missing ones. Sourced by the other scripts. Every name exists
-# on both supported releases, Debian 12 (bookworm) and Debian 13 (trixie);
-# whatever must differ between them is chosen here, from /etc/os-release.
-# The lists are read by name, in caldrina_install_deps.
-# shellcheck disable=SC2034
-set -euo pipefail
+# The Debian packages each step needs, in one place: lists read by name by
+# caldrina_install_deps (scripts/lib.sh), which adds only the missing ones.
+# Every name exists on both supported releases, Debian 12 (bookworm) and
+# Debian 13 (trixie); whatever else must differ between them is chosen in
+# lib.sh, from /etc/os-release.
+# shellcheck disable=SC2034  # read by name
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
 # platform plugins and its own Italian texts (context menus, standard
@@ -19,8 +18,9 @@ caldrina_build_packages=(
 )
 
 # The model and window tests and the benchmarks; localedef (locales) makes
-# the ar_EG.UTF-8 locale of one window-test run.
-caldrina_test_packages=(libgtest-dev libbenchmark-dev locales)
+# the ar_EG.UTF-8 locale of one window-test run; cpack's Debian package of
+# that build wants file (dpkg-shlibdeps comes with build-essential).
+caldrina_test_packages=(libgtest-dev libbenchmark-dev locales file)
 
 # The licence, script, install and Debian package checks: reuse (with git,
 # so that it skips what git ignores), shellcheck, desktop-file-validate,
@@ -55,54 +55,3 @@ caldrina_arm64_sysroot_packages=(
 
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)
-
-# The codename of the running Debian release.
-caldrina_release() {
-  (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
-}
-
-# The other supported release, whose root the full test run checks too.
-caldrina_other_release() {
-  case "$(caldrina_release)" in
-    bookworm) echo trixie ;;
-    trixie) echo bookworm ;;
-    *) echo "deps.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
-       return 1 ;;
-  esac
-}
-
-# The shortest benchmark run, as the release's Google Benchmark spells it:
-# 1.7 (Debian 12) takes seconds as a plain number, 1.9 (Debian 13) wants the
-# unit and warns once per benchmark without it.
-caldrina_benchmark_min_time() {
-  case "$(caldrina_release)" in
-    bookworm) echo 0.01 ;;
-    *) echo 0.01s ;;
-  esac
-}
-
-caldrina_sudo() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, root, arm64, screenshot)
-caldrina_install_deps() {
-  local wanted=() missing=()
-  local list ref p
-  for list in "$@"; do
-    declare -p "caldrina_${list}_packages" >/dev/null 2>&1 ||
-      { echo "deps.sh: no package list '$list'" >&2; return 1; }
-    ref="caldrina_${list}_packages[@]"
-    wanted+=("${!ref}")
-  done
-  for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
-  done
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    caldrina_sudo apt-get update -q
-    caldrina_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
-}

@@ -9,14 +9,13 @@
 # (default 15). Like scripts/test.sh, it builds with warnings as errors.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 caldrina_install_deps build fuzz
 build="$PWD/build/fuzz"
 seconds="${CALDRINA_FUZZ_SECONDS:-15}"
 
 echo "== fuzz targets (clang, libFuzzer): fuzz preset, in $build"
-cmake --preset fuzz -DCALDRINA_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+caldrina_build_preset fuzz
 echo "== seed corpus"
 ctest --preset fuzz
 

@@ -5,8 +5,9 @@
 # in a Debian 13 root, on Debian 13 in a Debian 12 root. The root is made
 # with mmdebstrap (its default mirror) in build/debian-<codename>/root and
 # kept for a week; a copy of the checkout goes to its /src, and there
-# `scripts/test.sh --core` runs: the release build with warnings as errors,
-# the model and window tests, reuse lint and the package check with lintian.
+# `scripts/test.sh --core` runs: the release-dependent steps (the release
+# build with warnings as errors and its tests, the -O3 Release build, reuse
+# lint, shellcheck, the package check with lintian and the arm64 step).
 # Usage: release-root.sh [COMMAND...]   (default: scripts/test.sh --core;
 # e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
 # Needs root: the root is entered with chroot. Its mounts live in a mount
@@ -14,7 +15,7 @@
 # so whatever way this script ends, nothing stays mounted or running.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 
 if [ "${1:-}" = --enter ]; then
   # Inside the namespaces (see below): PID 1 of the new PID namespace.
@@ -37,7 +38,7 @@ if [ "${1:-}" = --enter ]; then
   exit "$status"
 fi
 
-[ "$(id -u)" -eq 0 ] || { echo "release-root.sh: run it as root (it uses chroot)" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || caldrina_fail "run it as root (it uses chroot)"
 caldrina_install_deps root
 codename=$(caldrina_other_release)
 dir="$PWD/build/debian-$codename"
@@ -47,15 +48,13 @@ if [ $# -eq 0 ]; then
   set -- bash scripts/test.sh --core
 fi
 
-# A root older than a week is made again, so that it follows the release's
-# updates; so is one whose making did not finish.
-if [ ! -f "$stamp" ] || [ -n "$(find "$stamp" -mtime +6)" ]; then
-  echo "== making a Debian $codename root in $root"
+if stale=$(caldrina_stale_stamp "$stamp"); then
+  echo "== making a Debian $codename root in $root: $stale"
   rm -rf "$dir"
   mkdir -p "$dir"
   mmdebstrap --variant=apt --include=ca-certificates "$codename" "$root" \
     >"$dir/mmdebstrap.log" 2>&1 ||
-    { tail -n 30 "$dir/mmdebstrap.log" >&2; echo "release-root.sh: mmdebstrap failed" >&2; exit 1; }
+    { tail -n 30 "$dir/mmdebstrap.log" >&2; caldrina_fail "mmdebstrap failed"; }
   date -u +%FT%TZ >"$stamp"
 else
   echo "== reusing the Debian $codename root in $root, made $(cat "$stamp")"

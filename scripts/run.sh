@@ -5,7 +5,7 @@
 # builds it (the "program" preset: no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 caldrina_install_deps build
 echo "== building the program in $PWD/build/program"
 cmake --preset program >/dev/null

@@ -4,7 +4,7 @@
 # Renders the README's pictures (docs/*.png) from the real program under Xvfb.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 caldrina_install_deps build screenshot
 echo "== building the screenshot tool in $PWD/build/program"
 cmake --preset program >/dev/null

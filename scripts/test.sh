@@ -1,78 +1,120 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds Caldrina and runs every test: the model
-# and window tests, the licence check, the install and package checks, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
-# targets for a bounded time, then a short run of each benchmark. This is
-# what CI runs.
-# The full run also checks the other supported Debian release, in a root of
-# its own (scripts/release-root.sh), where it runs the --core steps, and
-# builds, tests and packages for arm64 (scripts/arm64-check.sh).
-# With --quick: only builds the release preset and runs the model and window
-# tests, for everyday work.
-# With --core: the release build and its tests, reuse lint, shellcheck and
-# the package check, the steps that the other release's root runs.
-# Every run builds with CALDRINA_WARNINGS_AS_ERRORS: a warning fails it.
+# Installs what is missing, builds Caldrina and runs every test, as CI does.
+# The full run is a sequence of named steps, each of which also runs alone
+# with what it needs installed (--only), so that one can be rerun, or run as
+# a job of its own:
+#   bash scripts/test.sh                    every step (what CI runs)
+#   bash scripts/test.sh --quick            build and tests, for everyday work
+#   bash scripts/test.sh --core             the steps that depend on the
+#                                           release, which the other release's
+#                                           root runs too
+#   bash scripts/test.sh --only STEP[,STEP] those steps alone
+#   bash scripts/test.sh --list             the steps, in the full run's order
+# Every build is configured with CALDRINA_WARNINGS_AS_ERRORS: a warning fails it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-mode=full
+. scripts/lib.sh
+
+# Each step: its name, then what it does. The full run takes them in order.
+steps=(
+  "build|the release preset, in build/release"
+  "tests|the model and window tests of the release preset"
+  "release-o3|every target at CMAKE_BUILD_TYPE=Release (-O3), in build/release-o3, and its model tests"
+  "reuse|licences and copyright of every file (reuse lint)"
+  "shellcheck|the scripts (shellcheck -x)"
+  "package|the install and Debian package checks, with lintian (scripts/package-check.sh)"
+  "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
+  "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
+  "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
+  "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
+  "bench|a short run of each benchmark"
+)
+quick=build,tests
+core=build,tests,release-o3,reuse,shellcheck,package,arm64
+
+release_build() {  # what the later steps build on, when it is not built yet
+  caldrina_install_deps build test
+  caldrina_build_preset release
+}
+step_build() {
+  caldrina_install_deps build test
+  echo "   on Debian $(caldrina_release), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
+  release_build
+}
+step_tests() {
+  release_build
+  ctest --preset release -j "$caldrina_jobs"
+}
+step_release-o3() {
+  caldrina_install_deps build test
+  caldrina_build_preset release-o3
+  ctest --preset release-o3 -j "$caldrina_jobs" -L model
+}
+step_reuse() {
+  caldrina_install_deps check
+  reuse lint
+}
+step_shellcheck() {
+  caldrina_install_deps check
+  shellcheck -x scripts/*.sh tests/ui/*.sh .ci/run
+}
+step_package() {
+  release_build
+  bash scripts/package-check.sh build/release
+}
+step_arm64() {
+  bash scripts/arm64-check.sh
+}
+step_other-release() {
+  caldrina_install_deps root
+  caldrina_sudo bash scripts/release-root.sh bash scripts/test.sh --core
+}
+step_sanitize() {
+  caldrina_install_deps build test
+  caldrina_build_preset sanitize
+  ctest --preset sanitize -j "$caldrina_jobs"
+}
+step_fuzz() {
+  bash scripts/fuzz.sh
+}
+step_bench() {
+  release_build
+  echo "   Debian builds Google Benchmark without NDEBUG, hence its 'Library was built as DEBUG' line: it concerns the library's bookkeeping around the timed loops, not the measured code, and the targets compare benchmarks of one run"
+  local min_time
+  min_time=$(caldrina_benchmark_min_time)
+  QT_QPA_PLATFORM=offscreen build/release/bench/model_bench --benchmark_min_time="$min_time"
+  QT_QPA_PLATFORM=offscreen build/release/bench/ui_bench --benchmark_min_time="$min_time"
+}
+
+names=() all=""
+for step in "${steps[@]}"; do
+  names+=("${step%%|*}")
+  all+="${all:+,}${step%%|*}"
+done
 case "${1:-}" in
-  "") ;;
-  --quick) mode=quick ;;
-  --core) mode=core ;;
-  *) echo "usage: bash scripts/test.sh [--quick | --core]" >&2; exit 2 ;;
+  "") chosen=$all; title="test.sh" ;;
+  --quick) chosen=$quick; title="test.sh --quick" ;;
+  --core) chosen=$core; title="test.sh --core" ;;
+  --only) chosen=${2:?"usage: bash scripts/test.sh --only STEP[,STEP...] (--list names them)"}
+          title="test.sh --only $chosen" ;;
+  --list) for step in "${steps[@]}"; do printf '%-14s %s\n' "${step%%|*}" "${step#*|}"; done
+          exit 0 ;;
+  *) echo "usage: bash scripts/test.sh [--quick | --core | --only STEP[,STEP...] | --list]" >&2
+     exit 2 ;;
 esac
-. scripts/deps.sh
-case "$mode" in
-  quick) caldrina_install_deps build test ;;
-  core) caldrina_install_deps build test check ;;
-  full) caldrina_install_deps build test check fuzz root arm64 ;;
-esac
-echo "== on Debian $(caldrina_release), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
-jobs=$(nproc)
-strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
+IFS=, read -r -a wanted <<<"$chosen"
+for name in "${wanted[@]}"; do
+  printf '%s\n' "${names[@]}" | grep -qxF -- "$name" ||
+    caldrina_fail "no step '$name'; the steps are: ${names[*]}"
+done
 
-echo "== build: release preset, in $PWD/build/release"
-cmake --preset release "$strict" >/dev/null
-cmake --build --preset release -j "$jobs"
-echo "== model and window tests"
-ctest --preset release -j "$jobs"
-if [ "$mode" = quick ]; then
-  echo "test.sh --quick: passed in ${SECONDS}s"
-  exit 0
-fi
-
-echo "== licences and copyright of every file (reuse lint)"
-reuse lint
-
-echo "== the scripts (shellcheck)"
-shellcheck -x scripts/*.sh tests/ui/*.sh .ci/run
-
-echo "== install and Debian package"
-bash scripts/package-check.sh build/release
-if [ "$mode" = core ]; then
-  echo "test.sh --core: passed on Debian $(caldrina_release) in ${SECONDS}s"
-  exit 0
-fi
-
-echo "== arm64: cross build, tests under qemu, package (scripts/arm64-check.sh)"
-bash scripts/arm64-check.sh
-
-echo "== the other supported release: Debian $(caldrina_other_release)"
-caldrina_sudo bash scripts/release-root.sh
-
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer: sanitize preset, in $PWD/build/sanitize"
-cmake --preset sanitize "$strict" >/dev/null
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
-
-bash scripts/fuzz.sh
-
-echo "== benchmarks (short run)"
-echo "   Debian builds Google Benchmark without NDEBUG, hence its 'Library was built as DEBUG' line: it concerns the library's bookkeeping around the timed loops, not the measured code, and the targets compare benchmarks of one run"
-export QT_QPA_PLATFORM=offscreen
-min_time=$(caldrina_benchmark_min_time)
-build/release/bench/model_bench --benchmark_min_time="$min_time"
-build/release/bench/ui_bench --benchmark_min_time="$min_time"
-echo "test.sh: passed in ${SECONDS}s"
+# The chosen steps in the full run's order, each once.
+for step in "${steps[@]}"; do
+  name=${step%%|*}
+  printf '%s\n' "${wanted[@]}" | grep -qxF -- "$name" || continue
+  echo "== $name: ${step#*|}"
+  caldrina_timed "$name" "step_$name"
+done
+echo "$title: passed on Debian $(caldrina_release) in ${SECONDS}s ($(caldrina_times))"

@@ -3,11 +3,14 @@
 // The README's pictures, taken from the real windows: the main window after
 // the example design has been computed, copied and verified, and the
 // six-decade plot of that circuit with the cursor readout showing, and a
-// chosen range of two decades.
+// chosen range of two decades. With --regions it also writes, beside the
+// main window's picture, the rectangles whose text Qt draws (see below).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
@@ -21,8 +24,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     caldrina::SetUpApplication(app);
-    const QStringList args = QApplication::arguments();
-    const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("."));
+    // screenshots [FOLDER] [--regions]
+    QStringList args = QApplication::arguments().mid(1);
+    const bool regions = args.removeAll(QStringLiteral("--regions")) > 0;
+    const QDir out(args.isEmpty() ? QStringLiteral(".") : args.first());
 
     caldrina::Modulo1 state;
     caldrina::Form1 form1(state);
@@ -37,7 +42,24 @@ int main(int argc, char* argv[])
     form1.Command5Click();  // plot 1 Hz - 1 MHz
     QTest::qWait(200);
 
-    const bool mainSaved = form1.grab().save(out.filePath(QStringLiteral("main-window.png")));
+    const QPixmap mainPicture = form1.grab();
+    bool mainSaved = mainPicture.save(out.filePath(QStringLiteral("main-window.png")));
+    if (regions) {
+        // For comparing the pictures of two builds: where Qt and FreeType,
+        // not Caldrina's own code, draw the text that another architecture
+        // may shade a grey level apart (the schematic's labels), in the
+        // picture's pixels.
+        const qreal ratio = mainPicture.devicePixelRatio();
+        const QRect schematic = form1.Image1->geometry();
+        QFile file(out.filePath(QStringLiteral("main-window.regions")));
+        mainSaved = mainSaved && file.open(QIODevice::WriteOnly | QIODevice::Text);
+        if (mainSaved) {
+            QTextStream(&file) << "schematic " << qRound(schematic.x() * ratio) << ' '
+                               << qRound(schematic.y() * ratio) << ' '
+                               << qRound(schematic.width() * ratio) << ' '
+                               << qRound(schematic.height() * ratio) << '\n';
+        }
+    }
 
     bool plotSaved = false;
     if (caldrina::PlotForm* plot = form1.ExistingPlotWindow(6)) {

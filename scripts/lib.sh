@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the scripts share, written once, sourced by every script from the top
+# of the checkout: the package lists (deps.sh) and their installer, what
+# differs between the supported releases (chosen from /etc/os-release), a
+# failure that names its script, the parallelism and the warnings switch of
+# every build, the week rule of the roots the scripts keep, the times of a
+# script's steps, and what the package checks of both architectures ask of
+# a Debian package.
+# shellcheck disable=SC2034  # the variables are read by the scripts that source this
+set -euo pipefail
+. scripts/deps.sh
+
+# The codename of the running Debian release.
+caldrina_release() {
+  (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+}
+
+# The other supported release, whose root the full test run checks too.
+caldrina_other_release() {
+  case "$(caldrina_release)" in
+    bookworm) echo trixie ;;
+    trixie) echo bookworm ;;
+    *) echo "lib.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
+       return 1 ;;
+  esac
+}
+
+# The shortest benchmark run, as the release's Google Benchmark spells it:
+# 1.7 (Debian 12) takes seconds as a plain number, 1.9 (Debian 13) wants the
+# unit and warns once per benchmark without it.
+caldrina_benchmark_min_time() {
+  case "$(caldrina_release)" in
+    bookworm) echo 0.01 ;;
+    *) echo 0.01s ;;
+  esac
+}
+
+# A command as root: directly when root already, else through sudo.
+caldrina_sudo() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Usage: caldrina_install_deps LIST...   (build, test, check, fuzz, root, arm64, screenshot)
+caldrina_install_deps() {
+  local wanted=() missing=()
+  local list ref p
+  for list in "$@"; do
+    declare -p "caldrina_${list}_packages" >/dev/null 2>&1 ||
+      { echo "lib.sh: no package list '$list'" >&2; return 1; }
+    ref="caldrina_${list}_packages[@]"
+    wanted+=("${!ref}")
+  done
+  for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    caldrina_sudo apt-get update -q
+    caldrina_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+caldrina_jobs=$(nproc)
+caldrina_strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
+
+# Says what is wrong, with the script's name, and ends the script.
+caldrina_fail() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+# A kept root (a Debian root, the arm64 root) is made again when its stamp
+# is missing, since its making then did not finish, or older than a week, so
+# that it follows the release's updates. True when it must be made again;
+# the reason is printed.
+caldrina_stale_stamp() {
+  if [ ! -f "$1" ]; then
+    echo "there is none yet, or its making did not finish"
+  elif [ -n "$(find "$1" -mtime +6)" ]; then
+    echo "it is more than a week old"
+  else
+    return 1
+  fi
+}
+
+# Configures a preset with warnings as errors and builds it (further
+# arguments go to the build, e.g. --target NAME).
+caldrina_build_preset() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" "$caldrina_strict" >/dev/null
+  cmake --build --preset "$preset" -j "$caldrina_jobs" "$@"
+}
+
+# Steps and their times: caldrina_timed NAME COMMAND... runs the command and
+# keeps its time for caldrina_times, which prints them all on one line.
+caldrina_step_times=()
+caldrina_timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  caldrina_step_times+=("$name $((SECONDS - start))s")
+}
+caldrina_times() {
+  echo "${caldrina_step_times[*]}"
+}
+
+# The package names of a Depends field, one a line.
+caldrina_depends_names() {
+  tr ',|' '\n' <<<"$1" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u
+}
+
+# The packages the program loads at run time (packaging/runtime-depends),
+# as a Depends field.
+caldrina_runtime_depends() {
+  grep -v '^#' packaging/runtime-depends | paste -sd, - | sed 's/,/, /g'
+}
+
+# The packages a Depends field must name: those dpkg-shlibdeps finds, and
+# those the program loads at run time. Debian 13 renamed some libraries for
+# the 64-bit time_t (libqt6core6t64).
+caldrina_depends_complete() {
+  local names name
+  names=$(caldrina_depends_names "$1")
+  for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+              $(grep -v '^#' packaging/runtime-depends); do
+    grep -qxF -e "$name" -e "${name}t64" <<<"$names" ||
+      { echo "Depends lacks $name" >&2; return 1; }
+  done
+}
+
+# lintian on a package: errors and warnings fail, informational and pedantic
+# tags are shown.
+caldrina_lintian() {
+  local status=0 report
+  report=$(lintian --fail-on error,warning --display-info --pedantic "$1" 2>&1) || status=$?
+  grep -v '^running with root privileges' <<<"$report" | sed 's/^/   /'
+  [ "$status" -eq 0 ] || { echo "lintian reports errors or warnings (status $status)" >&2; return 1; }
+  ! grep -qE '^[EW]: ' <<<"$report" || { echo "lintian reports errors or warnings" >&2; return 1; }
+}
