@@ -9,7 +9,7 @@
 # sanitizers together; every target links it, the Qt-free ones also
 # caldrina::qtfree_warnings.
 # Every build type builds with it on, GCC 12 and 14 alike; the test run's
-# release-o3 step checks the Release type (-O3), which no preset uses.
+# release-o3 step builds every target at the Release type (-O3).
 option(CALDRINA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (on in scripts/test.sh)" OFF)
 
 add_library(caldrina_warnings INTERFACE)
