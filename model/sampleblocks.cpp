@@ -100,6 +100,13 @@ Run& Current() noexcept
 
 }  // namespace
 
+BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2, double r1, double r2,
+                            double ra, double rb) noexcept
+{
+    // As PassiveDenominator, OpAmpGain and ResponseAt compute them.
+    return {c1, c2, r1, r2, fcHz, fcHz / avo, (c1 * r1 + c2 * r1) + c2 * r2, 1 / (1 + rb / ra)};
+}
+
 BlockEvaluator EvaluatorFor(BlockPath path) noexcept
 {
     switch (path) {

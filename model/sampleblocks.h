@@ -26,6 +26,12 @@ struct BlockCircuit {
     double inverseK;  // 1 / (1 + RB/RA)
 };
 
+// The per-scan values of a circuit, from the circuit quantities in the order
+// ResponseAt takes them (ohm, farad, hertz). Every scan, sweep, test and
+// benchmark makes them here.
+[[nodiscard]] BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2,
+                                          double r1, double r2, double ra, double rb) noexcept;
+
 // 256 samples: the three arrays of a block take 6 KiB, so a block and the
 // stretch of the sample arrays it is copied into stay well within the
 // first-level cache. Blocks of 128 to 1024 ran alike; 64 ran slower.

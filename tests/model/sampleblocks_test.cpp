@@ -250,8 +250,7 @@ TEST_P(BlockPathTest, EveryLaneIsResponseAt)
     SampleBlock block;
     for (std::size_t j = 0; j < kBlockSize; ++j)
         block.frequency[j] = odd[(j * 5 + j / kOdd) % kOdd];
-    BlockCircuit circuit{c.C1, c.C2, c.R1, c.R2, c.fc, c.fc / c.Avo,
-                         (c.C1 * c.R1 + c.C2 * c.R1) + c.C2 * c.R2, 1 / (1 + c.RB / c.RA)};
+    const BlockCircuit circuit = BlockCircuitOf(c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
     evaluator_(circuit, block, kBlockSize);
 
     std::vector<double> got, want;
