@@ -236,11 +236,8 @@ protected:
 };
 
 // Each lane of a full block, fed frequencies no grid gives as well (zero,
-// negative, denormal, infinite) at every place in the block. No NaN: no grid
-// gives one, and the NaNs that the operations make are all alike, but which
-// of two different NaNs an operation passes on follows the order the
-// compiler gives its operands, which GCC 14 builds differently for the step
-// form than for the blocks.
+// negative, denormal, infinite) at every place in the block. No NaN: the
+// blocks' claim leaves NaN inputs out (sampleblocks.h says why).
 TEST_P(BlockPathTest, EveryLaneIsResponseAt)
 {
     const Circuit& c = GetParam().circuit.circuit;
