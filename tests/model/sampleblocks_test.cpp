@@ -190,6 +190,8 @@ const CircuitCase kCircuits[] = {
     {"OverflowingResponse", {1e-110, 10000, 1e-10, 1e308, 1e-110, 1e-8, 1e300, 1e300}, true},
     {"NegativeParts", {-1e4, 2.2e3, 1e4, -3e3, 1e-8, -4.7e-9, 1e5, 1e6}, false},
     {"NearlyUnstable", {10000, 10000, 10000, 19999.99, 1e-8, 1e-8, 1e12, 1e12}, false},
+    // Parts all different: the per-scan sums come out otherwise in another order.
+    {"UnequalParts", {2e4, 1e3, 1e4, 1e4, 4.7e-8, 1e-9, 1e5, 1e6}, false},
 };
 
 struct PathCase {
