@@ -11,8 +11,8 @@
 // cmake/ProjectOptions.cmake: -ffp-contract=off), and the AVX2 build asks
 // for no FMA instructions. tests/model/sampleblocks_test, which holds every
 // lane to ResponseAt, fails once both go: with the AVX2 path built with FMA
-// and contraction (target "avx2,fma", -ffp-contract=fast), 17 of its 76
-// cases fail with GCC 12; with -mfma -ffp-contract=fast on this file, 33,
+// and contraction (target "avx2,fma", -ffp-contract=fast), 19 of its 80
+// cases fail with GCC 12; with -mfma -ffp-contract=fast on this file, 37,
 // both paths then fusing.
 #include "sampleblocks.h"
 
