@@ -29,6 +29,7 @@
 #include "lines.h"
 #include "modulo1.h"
 #include "raster.h"
+#include "recorded_sweep.h"
 #include "row_name.h"
 #include "same_pixels.h"
 #include "sweep.h"
@@ -38,6 +39,10 @@ namespace {
 
 using example::Circuit;
 using example::Load;
+using test::CurveSegments;
+using test::RecordSweepFixed;
+using test::RecordSweepRange;
+using test::SweepDrawing;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -261,7 +266,7 @@ Modulo1 StartingState(const IdentityCase& c)
         m.UpperDecadeIndex = 5;
         m.PlotWindowIndex = 3;
         m.PlotMode = 1;
-        (void)PlotSweepRange(m);
+        (void)RecordSweepRange(m);
     }
     Load(m, c.circuit, c.N);
     return m;
@@ -357,7 +362,8 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
 
         // The lines themselves, in their order.
         Modulo1 recorded = before;
-        const SweepDrawing lines = w.lower == 0 ? PlotSweepFixed(recorded) : PlotSweepRange(recorded);
+        const SweepDrawing lines =
+            w.lower == 0 ? RecordSweepFixed(recorded) : RecordSweepRange(recorded);
         EXPECT_TRUE(SameLines("ticks", ticks, lines.ticks));
         EXPECT_TRUE(SameLines("curves", curves, lines.curves));
         if (::testing::Test::HasFailure())
