@@ -39,10 +39,6 @@ namespace {
 
 using example::Circuit;
 using example::Load;
-using test::CurveSegments;
-using test::RecordSweepFixed;
-using test::RecordSweepRange;
-using test::SweepDrawing;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -266,7 +262,7 @@ Modulo1 StartingState(const IdentityCase& c)
         m.UpperDecadeIndex = 5;
         m.PlotWindowIndex = 3;
         m.PlotMode = 1;
-        (void)RecordSweepRange(m);
+        (void)test::RecordSweepRange(m);
     }
     Load(m, c.circuit, c.N);
     return m;
@@ -362,8 +358,8 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
 
         // The lines themselves, in their order.
         Modulo1 recorded = before;
-        const SweepDrawing lines =
-            w.lower == 0 ? RecordSweepFixed(recorded) : RecordSweepRange(recorded);
+        const test::SweepDrawing lines =
+            w.lower == 0 ? test::RecordSweepFixed(recorded) : test::RecordSweepRange(recorded);
         EXPECT_TRUE(SameLines("ticks", ticks, lines.ticks));
         EXPECT_TRUE(SameLines("curves", curves, lines.curves));
         if (::testing::Test::HasFailure())
@@ -396,7 +392,7 @@ TEST_P(CurveIdentity, SameLinesAndPixelsAsTheScaleRules)
 
     const std::vector<Segment> expected = SimpleCurves(moduli, phases, n, c.moduloGMax, c.faseGMax);
     EXPECT_TRUE(SameLines("curves", expected,
-                          CurveSegments(moduli, phases, n, c.moduloGMax, c.faseGMax)));
+                          test::CurveSegments(moduli, phases, n, c.moduloGMax, c.faseGMax)));
 
     Canvas picture = PlotArea(2);
     picture.DrawAll(expected);
