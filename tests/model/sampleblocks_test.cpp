@@ -21,9 +21,10 @@
 #include "example_circuit.h"
 #include "grids.h"
 #include "modulo1.h"
+#include "per_sample.h"
 #include "row_name.h"
-#include "shared_slots.h"
 #include "sampleblocks.h"
+#include "shared_slots.h"
 
 namespace caldrina {
 namespace {
@@ -58,56 +59,11 @@ using test::SharedSlots;
 
 // ------------------------------------------------------------ the reference
 
-// What ResponseAt, one sample at a time, leaves for the scan of N samples.
-struct ScanReference {
-    std::vector<double> moduli, phases, slots;
-};
-
-ScanReference PerSampleScan(const Circuit& c, std::int32_t n)
-{
-    Modulo1 ref;
-    Load(ref, c, n);
-    ScanReference out;
-    const double steps = static_cast<double>(n);
-    for (std::int64_t i = 0; i <= n; ++i) {
-        ref.f = std::pow(10.0, ScanExponent(i, steps));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
-    // Each maximum starts from the first sample and moves on ties.
-    for (std::size_t i = 0; i < out.moduli.size(); ++i) {
-        if (i == 0 || out.moduli[i] >= ref.ModuloGMax)
-            ref.ModuloGMax = out.moduli[i];
-        if (i == 0 || out.phases[i] >= ref.FaseGMax)
-            ref.FaseGMax = out.phases[i];
-    }
-    out.slots = SharedSlots(ref);
-    return out;
-}
-
-// The samples of a sweep of k decades from 10^(L-1) Hz (L = 0: from 1 Hz),
-// i = 0..N+1, then the closing 0.
-struct SweepReference {
-    std::vector<double> moduli, phases;
-};
-
-SweepReference PerSampleSweep(const Circuit& c, std::int32_t n, int k, int lower)
-{
-    Modulo1 ref;
-    Load(ref, c, n);
-    SweepReference out;
-    const double steps = static_cast<double>(n);
-    for (std::int64_t j = 0; j <= std::int64_t{n} + 1; ++j) {
-        ref.f = std::pow(10.0, SweepExponent(j, k, steps, lower));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
-    out.moduli.push_back(0);
-    out.phases.push_back(0);
-    return out;
-}
+// ResponseAt one sample at a time (tests/support/per_sample.h).
+using test::PerSampleScan;
+using test::PerSampleSweep;
+using test::ScanReference;
+using test::SweepReference;
 
 // ------------------------------------------------------------ the cases
 
