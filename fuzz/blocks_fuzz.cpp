@@ -43,27 +43,10 @@
 using caldrina::BlockPath;
 using caldrina::Modulo1;
 using caldrina::example::Circuit;
+using caldrina::test::Window;
 using fuzzcheck::Require;
 
 namespace {
-
-// A sweep's window: k decades from decade index L (0: the fixed ranges).
-struct Window {
-    int k;
-    int lower;
-};
-
-// The six fixed ranges, then the chosen ones lower..upper.
-std::vector<Window> EveryWindow()
-{
-    std::vector<Window> windows;
-    for (int k = 1; k <= 6; ++k)
-        windows.push_back({k, 0});
-    for (int lower = 1; lower <= 6; ++lower)
-        for (int upper = lower + 1; upper <= 7; ++upper)
-            windows.push_back({upper - lower, lower});
-    return windows;
-}
 
 // The header of an input, the worked example where the input is short.
 constexpr std::size_t kHeader = 70;
@@ -143,7 +126,7 @@ void CheckScanAndSweep(const Circuit& c, std::int32_t n, Window w,
     RequireSameBits(caldrina::test::SharedSlots(m), scan.slots, "shared slots after the scan");
 
     caldrina::example::Load(m, c, n);
-    Require(m.SampleSweep(w.k, w.lower), "the sweep has its samples");
+    Require(m.SampleSweep(w.decades, w.lower), "the sweep has its samples");
     RequireSameBits(m.PlotModuloSamples, sweep.moduli, "sweep moduli");
     RequireSameBits(m.PlotFaseSamples, sweep.phases, "sweep phases");
     RequireSameBits(m.ModuloSamples, scan.moduli, "scan moduli after the sweep");
@@ -182,22 +165,22 @@ void CheckCommand(const Circuit& c, std::int32_t n, Window w)
     caldrina::PlotOutcome out;
     if (w.lower == 0) {
         std::array<bool, 6> options{};
-        options[static_cast<std::size_t>(w.k - 1)] = true;
+        options[static_cast<std::size_t>(w.decades - 1)] = true;
         out = caldrina::RunFixedPlot(m, options, texts, windows, ".");
     } else {
         const auto lower = static_cast<std::size_t>(w.lower);
-        const auto upper = static_cast<std::size_t>(w.lower + w.k);
+        const auto upper = static_cast<std::size_t>(w.lower + w.decades);
         out = caldrina::RunRangePlot(m, caldrina::kDecadeTexts[lower - 1],
                                      caldrina::kDecadeTexts[upper - 1], texts, windows, ".");
     }
     if (out.message)
         return;  // refused: the commands fuzz target checks what a refusal leaves
-    Require(out.window == w.k, "the command draws the window of its decades");
+    Require(out.window == w.decades, "the command draws the window of its decades");
     Require(m.N == n, "the command stores the N of its text");
     const Circuit stored{m.R1, m.R2, m.RA, m.RB, m.C1, m.C2, m.Avo, m.fc};
     const caldrina::test::ScanReference scan = caldrina::test::PerSampleScan(stored, n);
     const caldrina::test::SweepReference sweep =
-        caldrina::test::PerSampleSweep(stored, n, w.k, w.lower);
+        caldrina::test::PerSampleSweep(stored, n, w.decades, w.lower);
     RequireSameBits(m.PlotModuloSamples, sweep.moduli, "the command's sweep moduli");
     RequireSameBits(m.PlotFaseSamples, sweep.phases, "the command's sweep phases");
     RequireSameBits(m.ModuloSamples, scan.moduli, "the command's scan moduli");
@@ -228,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, kHeader> header = Defaults();
     std::memcpy(header.data(), data, size < kHeader ? size : kHeader);
 
-    static const std::vector<Window> windows = EveryWindow();
+    static const std::vector<Window> windows = caldrina::test::EveryWindow();
     const Window w = windows[header[0] % windows.size()];
     const int range = header[1] & 15;
     const int decades = range < 14 ? 1 + range % 4 : range - 9;
@@ -259,7 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const caldrina::test::ScanReference scan = caldrina::test::PerSampleScan(c, n);
-    const caldrina::test::SweepReference sweep = caldrina::test::PerSampleSweep(c, n, w.k, w.lower);
+    const caldrina::test::SweepReference sweep =
+        caldrina::test::PerSampleSweep(c, n, w.decades, w.lower);
     for (const BlockPath path : {BlockPath::Baseline, BlockPath::Avx2}) {
         const caldrina::BlockEvaluator evaluate = caldrina::EvaluatorFor(path);
         if (evaluate == nullptr)

@@ -67,10 +67,8 @@ using test::SweepReference;
 
 // ------------------------------------------------------------ the cases
 
-struct Window {
-    int decades;
-    int lower;  // 0: the fixed ranges
-};
+using test::EveryWindow;
+using test::Window;
 
 std::string NameOf(const Window& w)
 {
@@ -80,18 +78,6 @@ std::string NameOf(const Window& w)
     else
         name << "chosen " << w.lower << ".." << w.lower + w.decades;
     return name.str();
-}
-
-// Every window the commands draw: the six fixed ranges and the 21 chosen ones.
-std::vector<Window> EveryWindow()
-{
-    std::vector<Window> windows;
-    for (int k = 1; k <= 6; ++k)
-        windows.push_back({k, 0});
-    for (int lower = 1; lower <= 6; ++lower)
-        for (int upper = lower + 1; upper <= 7; ++upper)
-            windows.push_back({upper - lower, lower});
-    return windows;
 }
 
 // At the largest count, past the worked example: the sweep that shares every

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What ResponseAt, called for one sample after another, leaves for the peak
-// scan and for a sweep: the reference that sampleblocks_test and the blocks
-// fuzz target hold the block path to.
+// scan and for a sweep of each window: the reference that sampleblocks_test
+// and the blocks fuzz target hold the block path to.
 
 #include <cmath>
 #include <cstddef>
@@ -44,6 +44,24 @@ inline ScanReference PerSampleScan(const example::Circuit& c, std::int32_t n)
     }
     out.slots = SharedSlots(ref);
     return out;
+}
+
+// The window of a sweep: k decades from decade index L (10^(L-1) Hz).
+struct Window {
+    int decades;
+    int lower;  // 0: the fixed ranges, from 1 Hz
+};
+
+// Every window the commands draw: the six fixed ranges and the 21 chosen ones.
+inline std::vector<Window> EveryWindow()
+{
+    std::vector<Window> windows;
+    for (int k = 1; k <= 6; ++k)
+        windows.push_back({k, 0});
+    for (int lower = 1; lower <= 6; ++lower)
+        for (int upper = lower + 1; upper <= 7; ++upper)
+            windows.push_back({upper - lower, lower});
+    return windows;
 }
 
 // The samples of a sweep of k decades from 10^(L-1) Hz (L = 0: from 1 Hz),
