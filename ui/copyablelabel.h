@@ -22,11 +22,11 @@ namespace caldrina {
 // - The text a selectable QLabel draws (through its text document) sits 0
 //   to 2 device pixels higher than a plain label's, by height and scale;
 //   the results would move when they became selectable.
-// - A selectable plain-text QLabel offers no context menu on Qt 6.4: Qt
-//   gives its text menu to rich-text labels only.
+// - A selectable plain-text QLabel opens no context menu on Qt 6.4 (Debian
+//   12), so the results would have none there.
 // - Qt's word rule stops at the decimal separator and the signs: a
-//   double-click on "3,52" takes "3" or "52", on "-439.34E-02" "439" or
-//   "34E". Here a word runs between blanks.
+//   double-click on "3,52" takes "3" or "52", on "-439.34E-02" "439",
+//   "34E" or "02". Here a word runs between blanks.
 // Qt's own widget for a selectable result, a read-only QLineEdit, would
 // need the same work and still look otherwise: it draws its text a device
 // pixel lower than a label and has the style's field frame, not the
