@@ -79,7 +79,8 @@ void BM_PlotSweepFixed(benchmark::State& state)
     for (auto _ : state) {
         picture.Clear();
         const int k = caldrina::SampleSweepFixed(m);
-        const caldrina::PlotScale scale = caldrina::DrawSweep(m, k, 0, picture);
+        // Not const: Google Benchmark 1.9 (Debian 13) deprecates DoNotOptimize of a const.
+        caldrina::PlotScale scale = caldrina::DrawSweep(m, k, 0, picture);
         benchmark::DoNotOptimize(scale.moduloGMax);
         benchmark::DoNotOptimize(picture.Data());
     }
