@@ -23,7 +23,7 @@ namespace caldrina {
 //   to 2 device pixels higher than a plain label's, by height and scale;
 //   the results would move when they became selectable.
 // - A selectable plain-text QLabel opens no context menu on Qt 6.4 (Debian
-//   12), so the results would have none there.
+//   12; Qt 6.8 opens one), so the results would have none there.
 // - Qt's word rule stops at the decimal separator and the signs: a
 //   double-click on "3,52" takes "3" or "52", on "-439.34E-02" "439",
 //   "34E" or "02". Here a word runs between blanks.
