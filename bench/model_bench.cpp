@@ -66,7 +66,8 @@ void BM_BaselineResponse(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineResponse);
 
-// The six-decade sweep drawn into a picture of the plot area's size.
+// The six-decade sweep drawn into a picture of the plot area's size, as
+// the fixed-range plot samples and draws it.
 void BM_PlotSweepFixed(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
@@ -77,8 +78,10 @@ void BM_PlotSweepFixed(benchmark::State& state)
     caldrina::Canvas picture{813, 559};
     for (auto _ : state) {
         picture.Clear();
-        caldrina::SweepResult drawn = caldrina::PlotSweepFixed(m, picture);
-        benchmark::DoNotOptimize(drawn.scale.moduloGMax);
+        const int k = caldrina::SampleSweepFixed(m);
+        // Not const: Google Benchmark 1.9 (Debian 13) deprecates DoNotOptimize of a const.
+        caldrina::PlotScale scale = caldrina::DrawSweep(m, k, 0, picture);
+        benchmark::DoNotOptimize(scale.moduloGMax);
         benchmark::DoNotOptimize(picture.Data());
     }
     state.SetItemsProcessed(state.iterations() * (n + 1));

@@ -15,6 +15,7 @@
 
 #include "example_circuit.h"
 #include "modulo1.h"
+#include "response.h"
 #include "sampleblocks.h"
 
 namespace peakscan {
@@ -34,8 +35,8 @@ struct Response {
 // ran before they ran blocks.
 inline Response PlainResponse(double f, const caldrina::BlockCircuit& c) noexcept
 {
-    constexpr double kTwoPi = 6.28318530717958;
-    constexpr double kPi = 3.14159265358979;
+    using caldrina::kPi;
+    using caldrina::kTwoPi;
     auto divide = [](double a, double b, double cr, double d, double& qr, double& qi) {
         const double den = std::pow(cr, 2) + std::pow(d, 2);
         qr = (a * cr + b * d) / den;
@@ -61,8 +62,7 @@ inline Response PlainResponse(double f, const caldrina::BlockCircuit& c) noexcep
 // The values that stay the same for every sample, as a scan computes them.
 inline caldrina::BlockCircuit PlainCircuit(const Circuit& c) noexcept
 {
-    return {c.C1, c.C2, c.R1, c.R2, c.fc, c.fc / c.Avo, (c.C1 * c.R1 + c.C2 * c.R1) + c.C2 * c.R2,
-            1 / (1 + c.RB / c.RA)};
+    return caldrina::BlockCircuitOf(c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
 }
 
 inline Response PlainResponse(double f, const Circuit& c) noexcept

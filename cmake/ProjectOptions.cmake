@@ -34,10 +34,16 @@ add_library(caldrina_sanitizers INTERFACE)
 add_library(caldrina::sanitizers ALIAS caldrina_sanitizers)
 if(CALDRINA_FUZZ)
   # Everything, the model included, is instrumented for libFuzzer's coverage
-  # and checked by both sanitizers; any report stops the run.
+  # and checked by both sanitizers; any report stops the run. The model is
+  # fuzzed as the program runs it: optimised as the build type says (the
+  # fuzz preset takes RelWithDebInfo, like the release) and with the block
+  # evaluation vectorised on both paths. UBSan's pointer-overflow check is the
+  # one left out: its test at every array index gives the block loops an exit
+  # that keeps clang from vectorising them. AddressSanitizer still checks
+  # every access, and the sanitize build keeps the check.
   target_compile_options(caldrina_sanitizers INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1
-    -fsanitize=fuzzer-no-link)
+    -fsanitize=address,undefined -fno-sanitize=pointer-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer -g -fsanitize=fuzzer-no-link)
   target_link_options(caldrina_sanitizers INTERFACE -fsanitize=address,undefined)
 elseif(CALDRINA_SANITIZE)
   target_compile_options(caldrina_sanitizers INTERFACE

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "line_recorder.h"
 #include "modulo1.h"
 #include "numbers.h"
 #include "shape.h"
@@ -34,7 +35,7 @@ namespace {
 // which shown last.
 class RecordingWindows final : public caldrina::PlotTarget {
 public:
-    caldrina::LineRecorder lines;
+    caldrina::test::LineRecorder lines;
     int erased = 0;
     int shown = 0;
     void ErasePlot(int k) override

@@ -4,6 +4,16 @@
 // arrays, and built once per instruction set. The square root and the
 // arctangent stay one call per sample, after the arithmetic: both are calls
 // into the C library that would keep the loop from being vectorised.
+//
+// No product and sum here may become a fused multiply-add, which rounds once
+// where ResponseAt rounds twice. Each of two things keeps them apart:
+// contraction is off for every target of the tree (caldrina::fp in
+// cmake/ProjectOptions.cmake: -ffp-contract=off), and the AVX2 build asks
+// for no FMA instructions. tests/model/sampleblocks_test, which holds every
+// lane to ResponseAt, fails once both go: with the AVX2 path built with FMA
+// and contraction (target "avx2,fma", -ffp-contract=fast), 19 of its 80
+// cases fail with GCC 12; with -mfma -ffp-contract=fast on this file, 37,
+// both paths then fusing.
 #include "sampleblocks.h"
 
 #include <cmath>
@@ -71,8 +81,8 @@ void EvaluateBaseline(const BlockCircuit& circuit, SampleBlock& block, std::size
 }
 
 #if defined(__x86_64__)
-// AVX2 without FMA: the target adds wider vectors, not fused operations,
-// and contraction is off besides.
+// AVX2 without FMA: the target adds wider vectors, not fused operations
+// (see the top of this file).
 [[gnu::target("avx2")]] void EvaluateAvx2(const BlockCircuit& circuit, SampleBlock& block,
                                           std::size_t count) noexcept
 {
@@ -99,6 +109,13 @@ Run& Current() noexcept
 }
 
 }  // namespace
+
+BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2, double r1, double r2,
+                            double ra, double rb) noexcept
+{
+    // As PassiveDenominator, OpAmpGain and ResponseAt compute them.
+    return {c1, c2, r1, r2, fcHz, fcHz / avo, (c1 * r1 + c2 * r1) + c2 * r2, 1 / (1 + rb / ra)};
+}
 
 BlockEvaluator EvaluatorFor(BlockPath path) noexcept
 {

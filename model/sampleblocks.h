@@ -6,7 +6,14 @@
 // runs the steps of ResponseAt on whole arrays, in a loop the compiler turns
 // into vector instructions, then takes each sample's square root and
 // arctangent. Every lane does what one call of ResponseAt does, in the same
-// order and without fused multiply-adds, so every bit agrees with it.
+// order and without fused multiply-adds, so every bit agrees with it, NaN
+// payloads included, for any circuit value and frequency that is not NaN.
+// NaN inputs are the one exception: where an operation meets two different
+// NaNs, which one it passes on follows the order the compiler gives it its
+// operands in, and GCC 14 orders them differently for the step form than for
+// the blocks. The fields cannot give a NaN circuit value and no grid gives a
+// NaN frequency, so every NaN a scan or a sweep meets is one its operations
+// made, and those are all alike.
 //
 // On x86-64 the arithmetic is built twice, for the baseline instruction set
 // (SSE2) and for AVX2; the first evaluation picks the one the processor can
@@ -25,6 +32,12 @@ struct BlockCircuit {
     double timeSum;   // (C1*R1 + C2*R1) + C2*R2
     double inverseK;  // 1 / (1 + RB/RA)
 };
+
+// The per-scan values of a circuit, from the circuit quantities in the order
+// ResponseAt takes them (ohm, farad, hertz). Every scan, sweep, test and
+// benchmark makes them here.
+[[nodiscard]] BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2,
+                                          double r1, double r2, double ra, double rb) noexcept;
 
 // 256 samples: the three arrays of a block take 6 KiB, so a block and the
 // stretch of the sample arrays it is copied into stay well within the

@@ -10,9 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <new>
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "grids.h"
@@ -26,13 +23,6 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
 
 [[nodiscard]] bool ValidDecades(int k) noexcept { return k >= 1 && k <= kMaxDecades; }
 
-// 0 stands for the fixed ranges; a chosen range must end by 1 MHz.
-[[nodiscard]] bool ValidLowerDecade(int k, int lowerDecadeIndex) noexcept
-{
-    return lowerDecadeIndex == 0 ||
-           (lowerDecadeIndex >= 1 && lowerDecadeIndex + k <= kTopDecadeIndex);
-}
-
 // A maximum that cannot divide leaves its curve flat on the zero line.
 [[nodiscard]] bool Scalable(double maximum) noexcept
 {
@@ -42,8 +32,7 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
 // A sweep of k decades from decade index L (0: the fixed ranges), sampled.
 [[nodiscard]] bool Sampled(Modulo1& m, int k, int lowerDecadeIndex) noexcept
 {
-    return m.N >= 1 && ValidDecades(k) && ValidLowerDecade(k, lowerDecadeIndex) &&
-           m.SampleSweep(k, lowerDecadeIndex);
+    return m.N >= 1 && IsSweepWindow(k, lowerDecadeIndex) && m.SampleSweep(k, lowerDecadeIndex);
 }
 
 [[nodiscard]] int ChosenDecades(const Modulo1& m) noexcept
@@ -55,27 +44,15 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
     return upper - lower;
 }
 
-SweepResult BothHalves(Modulo1& m, int k, int lowerDecadeIndex, LineSink& lines)
-{
-    if (k == 0)
-        return {};
-    return {k, DrawSweep(m, k, lowerDecadeIndex, lines)};
-}
-
-SweepDrawing Recorded(const SweepResult& result, std::vector<Segment>&& lines)
-{
-    SweepDrawing drawing;
-    if (result.decades == 0)
-        return drawing;
-    drawing.decades = result.decades;
-    drawing.scale = result.scale;
-    const auto ticks = static_cast<std::ptrdiff_t>(TickMarks(result.decades).size());
-    drawing.ticks.assign(lines.begin(), lines.begin() + ticks);
-    drawing.curves.assign(lines.begin() + ticks, lines.end());
-    return drawing;
-}
-
 }  // namespace
+
+bool IsSweepWindow(int k, int lowerDecadeIndex) noexcept
+{
+    // 0 stands for the fixed ranges; a chosen range must end by 1 MHz.
+    return ValidDecades(k) &&
+           (lowerDecadeIndex == 0 ||
+            (lowerDecadeIndex >= 1 && lowerDecadeIndex + k <= kTopDecadeIndex));
+}
 
 void DrawTicks(LineSink& sink, int k)
 {
@@ -125,27 +102,6 @@ void DrawCurves(LineSink& sink, const double* mod, const double* fase, std::int3
     }
 }
 
-std::vector<double> SampleFrequencies(int k, std::int32_t N, int lowerDecadeIndex)
-{
-    std::vector<double> frequencies;
-    if (N < 1 || !ValidDecades(k) || !ValidLowerDecade(k, lowerDecadeIndex)) {
-        return frequencies;
-    }
-    try {
-        frequencies.reserve(static_cast<std::size_t>(N) + 2);
-    } catch (const std::bad_alloc&) {
-        return frequencies;
-    } catch (const std::length_error&) {
-        return frequencies;
-    }
-    const double steps = static_cast<double>(N);
-    const std::int64_t last = static_cast<std::int64_t>(N) + 1;
-    for (std::int64_t i = 0; i <= last; ++i) {
-        frequencies.push_back(std::pow(10.0, SweepExponent(i, k, steps, lowerDecadeIndex)));
-    }
-    return frequencies;
-}
-
 int SampleSweepFixed(Modulo1& m) noexcept
 {
     const int k = m.PlotWindowIndex;
@@ -169,60 +125,6 @@ PlotScale DrawSweep(const Modulo1& m, int k, int lowerDecadeIndex, LineSink& lin
     scale.moduloGMax = Scalable(m.ModuloGMax) ? m.ModuloGMax : 0;
     scale.faseGMax = Scalable(m.FaseGMax) ? m.FaseGMax : 0;
     return scale;
-}
-
-SweepResult PlotSweepFixed(Modulo1& m, LineSink& lines)
-{
-    return BothHalves(m, SampleSweepFixed(m), 0, lines);
-}
-
-SweepResult PlotSweepRange(Modulo1& m, LineSink& lines)
-{
-    return BothHalves(m, SampleSweepRange(m), m.LowerDecadeIndex, lines);
-}
-
-std::vector<Segment> TickMarks(int k)
-{
-    LineRecorder recorder;
-    DrawTicks(recorder, k);
-    return std::move(recorder.lines);
-}
-
-std::vector<Segment> CurveSegments(const std::vector<double>& moduloSamples,
-                                   const std::vector<double>& faseSamples, std::int32_t N,
-                                   double moduloGMax, double faseGMax)
-{
-    if (N < 1) {
-        return {};
-    }
-    const std::size_t needed = static_cast<std::size_t>(N) + 2;
-    if (moduloSamples.size() < needed || faseSamples.size() < needed) {
-        return {};
-    }
-    LineRecorder recorder;
-    try {
-        recorder.lines.reserve(2 * (static_cast<std::size_t>(N) + 1));
-    } catch (const std::bad_alloc&) {
-        return {};
-    } catch (const std::length_error&) {
-        return {};
-    }
-    DrawCurves(recorder, moduloSamples.data(), faseSamples.data(), N, moduloGMax, faseGMax);
-    return std::move(recorder.lines);
-}
-
-SweepDrawing PlotSweepFixed(Modulo1& m)
-{
-    LineRecorder lines;
-    const SweepResult result = PlotSweepFixed(m, lines);
-    return Recorded(result, std::move(lines.lines));
-}
-
-SweepDrawing PlotSweepRange(Modulo1& m)
-{
-    LineRecorder lines;
-    const SweepResult result = PlotSweepRange(m, lines);
-    return Recorded(result, std::move(lines.lines));
 }
 
 }  // namespace caldrina

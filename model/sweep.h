@@ -6,7 +6,6 @@
 // sink they are given, in drawing order.
 
 #include <cstdint>
-#include <vector>
 
 #include "lines.h"
 #include "modulo1.h"
@@ -21,12 +20,6 @@ struct PlotScale {
     double faseGMax = 0;                // 0 when the phase could not be scaled
 };
 
-// What a sweep has drawn: its k (0 when it drew nothing) and its scale.
-struct SweepResult {
-    int decades = 0;
-    PlotScale scale;
-};
-
 // Tick marks of a window of k decades: ten left-edge ticks, then the bottom ones.
 void DrawTicks(LineSink& sink, int k);
 
@@ -38,9 +31,11 @@ void DrawTicks(LineSink& sink, int k);
 void DrawCurves(LineSink& sink, const double* moduloSamples, const double* faseSamples,
                 std::int32_t N, double moduloGMax, double faseGMax);
 
-// Sample frequencies i = 0..N+1 of a sweep of k decades from 10^(L-1) Hz;
-// lowerDecadeIndex 0 means the fixed ranges (from 1 Hz).
-[[nodiscard]] std::vector<double> SampleFrequencies(int k, std::int32_t N, int lowerDecadeIndex);
+// Whether a plot window can show a sweep of k decades from decade index L
+// (10^(L-1) Hz; L = 0: the fixed ranges, from 1 Hz): k is 1..6, and a
+// chosen range ends by 1 MHz (1 <= L, L + k <= 7). The samples of such a
+// sweep lie at 10^SweepExponent(i, k, N, L) Hz, i = 0..N+1 (grids.h).
+[[nodiscard]] bool IsSweepWindow(int k, int lowerDecadeIndex) noexcept;
 
 // The sweeps, in two halves so that a caller can show its window between
 // them. Sampling: the samples into PlotModuloSamples / PlotFaseSamples and
@@ -56,30 +51,5 @@ void DrawCurves(LineSink& sink, const double* moduloSamples, const double* faseS
 // set, and a maximum that could not scale its curve as 0 (see DrawCurves).
 // The sweeps know no window: erasing and showing it are the commands' steps.
 [[nodiscard]] PlotScale DrawSweep(const Modulo1& m, int k, int lowerDecadeIndex, LineSink& lines);
-
-// Both halves into one sink: decades 0 and nothing drawn when sampling fails.
-[[nodiscard]] SweepResult PlotSweepFixed(Modulo1& m, LineSink& lines);
-[[nodiscard]] SweepResult PlotSweepRange(Modulo1& m, LineSink& lines);
-
-// --- the same drawings kept as lists, for checks ----------------------------
-// The tests' view of what the sweeps draw (plot_identity_test, sweep_test).
-// They stay while the picture is drawn from lines; a deliberate change of
-// the drawing changes them with it, never one without the other.
-[[nodiscard]] std::vector<Segment> TickMarks(int k);
-// Empty when N < 1 or a sample is missing.
-[[nodiscard]] std::vector<Segment> CurveSegments(const std::vector<double>& moduloSamples,
-                                                 const std::vector<double>& faseSamples,
-                                                 std::int32_t N, double moduloGMax,
-                                                 double faseGMax);
-
-struct SweepDrawing {
-    int decades = 0;              // k, also the window Form(k+1)
-    std::vector<Segment> ticks;   // drawn first, foreground colour
-    std::vector<Segment> curves;  // modulus i (black), phase i (red), i = 0..N
-    PlotScale scale;
-};
-// The sweeps above with every line recorded instead of drawn.
-[[nodiscard]] SweepDrawing PlotSweepFixed(Modulo1& m);
-[[nodiscard]] SweepDrawing PlotSweepRange(Modulo1& m);
 
 }  // namespace caldrina

@@ -21,7 +21,7 @@ ctest --preset fuzz
 
 findings="$build/findings"
 mkdir -p "$findings"
-for target in numbers commands; do
+for target in numbers commands blocks; do
   echo "== fuzzing $target for ${seconds}s"
   # New inputs go to a scratch folder; the committed seeds stay as they are.
   work="$build/corpus/$target"

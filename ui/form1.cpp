@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "copyablelabel.h"
 #include "decimalseparator.h"
 #include "fonts.h"
 #include "form1_geometry.h"

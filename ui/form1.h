@@ -8,6 +8,11 @@
 // message box. The plot commands erase, show and draw the plot windows
 // through this window as their PlotTarget; the windows (PlotForm) are
 // created hidden the first time a plot command needs them.
+//
+// Form1 is defined in two files: form1.cpp builds the window and runs the
+// other commands; form1_plots.cpp is its plot half: the two plot commands
+// (Command5Click, Command8Click), the plot windows (PlotWindow,
+// ExistingPlotWindow), the PlotTarget steps and ApplyPlotOutcome.
 
 #include <QPointer>
 #include <QWidget>

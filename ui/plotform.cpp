@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "copyablelabel.h"
 #include "decimalseparator.h"
 #include "fonts.h"
 #include "look.h"

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls that Qt lacks and every window of the program uses: the
-// program icon, rectangle frames, fixed lines, a push button whose caption
-// wraps, an option button that Tab always reaches and one whose caption
-// wraps, and a static SVG picture.
+// frame flags and the icon of a window, rectangle frames, fixed lines, a
+// push button whose caption wraps, an option button that Tab always reaches
+// and one whose caption wraps, and a static SVG picture. The label of a
+// result that can be copied has a file of its own (copyablelabel.h).
 
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSize>
@@ -27,38 +27,6 @@ namespace caldrina {
 // The icon of every window (":/icon.svg" drawn at the usual icon sizes, plus
 // the 32 px ":/icon-32.png" when the resources carry it).
 [[nodiscard]] QIcon CaldrinaIcon();
-
-// A label whose text (a result) can be selected with the mouse and copied
-// with Ctrl+C or the context menu. A click gives it the focus for the copy;
-// Tab passes it by. The text is drawn where a plain label draws it, and the
-// mouse selects on that same drawing: a drag takes the characters it
-// passes over, a double-click the whole word (a number with its sign,
-// separator and exponent). The menu's first item copies the selection, or
-// the whole text when nothing is selected.
-class CopyableLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit CopyableLabel(QWidget* parent = nullptr);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    [[nodiscard]] QRect TextRect() const;
-    [[nodiscard]] int DrawFlags() const;
-    // The caret position (0 to the text's length) nearest to x, in widget
-    // coordinates, on the text as drawn.
-    [[nodiscard]] int PositionAt(qreal x) const;
-    void Select(int from, int to);
-    void OfferSelection() const;
-
-    int anchor_ = -1;  // where the drag started; -1 when no drag is on
-};
 
 // A rectangle frame: a solid line 2 px wide along the inside of its geometry,
 // no fill. It takes no focus and lets the mouse through to what lies below.

@@ -14,9 +14,9 @@
 #include "axislabels.h"
 #include "commands.h"
 #include "example_circuit.h"
+#include "line_recorder.h"
 #include "lines.h"
 #include "row_name.h"
-#include "sweep.h"
 
 namespace caldrina {
 namespace {
@@ -52,7 +52,7 @@ using example::WorkedTexts;
 class WindowsLog final : public PlotTarget {
 public:
     std::vector<std::string> calls;
-    LineRecorder lines;
+    test::LineRecorder lines;
 
     void ErasePlot(int k) override
     {

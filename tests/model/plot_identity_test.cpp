@@ -29,6 +29,7 @@
 #include "lines.h"
 #include "modulo1.h"
 #include "raster.h"
+#include "recorded_sweep.h"
 #include "row_name.h"
 #include "same_pixels.h"
 #include "sweep.h"
@@ -261,7 +262,7 @@ Modulo1 StartingState(const IdentityCase& c)
         m.UpperDecadeIndex = 5;
         m.PlotWindowIndex = 3;
         m.PlotMode = 1;
-        (void)PlotSweepRange(m);
+        (void)test::RecordSweepRange(m);
     }
     Load(m, c.circuit, c.N);
     return m;
@@ -357,7 +358,8 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
 
         // The lines themselves, in their order.
         Modulo1 recorded = before;
-        const SweepDrawing lines = w.lower == 0 ? PlotSweepFixed(recorded) : PlotSweepRange(recorded);
+        const test::SweepDrawing lines =
+            w.lower == 0 ? test::RecordSweepFixed(recorded) : test::RecordSweepRange(recorded);
         EXPECT_TRUE(SameLines("ticks", ticks, lines.ticks));
         EXPECT_TRUE(SameLines("curves", curves, lines.curves));
         if (::testing::Test::HasFailure())
@@ -390,7 +392,7 @@ TEST_P(CurveIdentity, SameLinesAndPixelsAsTheScaleRules)
 
     const std::vector<Segment> expected = SimpleCurves(moduli, phases, n, c.moduloGMax, c.faseGMax);
     EXPECT_TRUE(SameLines("curves", expected,
-                          CurveSegments(moduli, phases, n, c.moduloGMax, c.faseGMax)));
+                          test::CurveSegments(moduli, phases, n, c.moduloGMax, c.faseGMax)));
 
     Canvas picture = PlotArea(2);
     picture.DrawAll(expected);

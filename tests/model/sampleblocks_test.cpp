@@ -21,9 +21,10 @@
 #include "example_circuit.h"
 #include "grids.h"
 #include "modulo1.h"
+#include "per_sample.h"
 #include "row_name.h"
-#include "shared_slots.h"
 #include "sampleblocks.h"
+#include "shared_slots.h"
 
 namespace caldrina {
 namespace {
@@ -58,63 +59,16 @@ using test::SharedSlots;
 
 // ------------------------------------------------------------ the reference
 
-// What ResponseAt, one sample at a time, leaves for the scan of N samples.
-struct ScanReference {
-    std::vector<double> moduli, phases, slots;
-};
-
-ScanReference PerSampleScan(const Circuit& c, std::int32_t n)
-{
-    Modulo1 ref;
-    Load(ref, c, n);
-    ScanReference out;
-    const double steps = static_cast<double>(n);
-    for (std::int64_t i = 0; i <= n; ++i) {
-        ref.f = std::pow(10.0, ScanExponent(i, steps));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
-    // Each maximum starts from the first sample and moves on ties.
-    for (std::size_t i = 0; i < out.moduli.size(); ++i) {
-        if (i == 0 || out.moduli[i] >= ref.ModuloGMax)
-            ref.ModuloGMax = out.moduli[i];
-        if (i == 0 || out.phases[i] >= ref.FaseGMax)
-            ref.FaseGMax = out.phases[i];
-    }
-    out.slots = SharedSlots(ref);
-    return out;
-}
-
-// The samples of a sweep of k decades from 10^(L-1) Hz (L = 0: from 1 Hz),
-// i = 0..N+1, then the closing 0.
-struct SweepReference {
-    std::vector<double> moduli, phases;
-};
-
-SweepReference PerSampleSweep(const Circuit& c, std::int32_t n, int k, int lower)
-{
-    Modulo1 ref;
-    Load(ref, c, n);
-    SweepReference out;
-    const double steps = static_cast<double>(n);
-    for (std::int64_t j = 0; j <= std::int64_t{n} + 1; ++j) {
-        ref.f = std::pow(10.0, SweepExponent(j, k, steps, lower));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
-    out.moduli.push_back(0);
-    out.phases.push_back(0);
-    return out;
-}
+// ResponseAt one sample at a time (tests/support/per_sample.h).
+using test::PerSampleScan;
+using test::PerSampleSweep;
+using test::ScanReference;
+using test::SweepReference;
 
 // ------------------------------------------------------------ the cases
 
-struct Window {
-    int decades;
-    int lower;  // 0: the fixed ranges
-};
+using test::EveryWindow;
+using test::Window;
 
 std::string NameOf(const Window& w)
 {
@@ -124,18 +78,6 @@ std::string NameOf(const Window& w)
     else
         name << "chosen " << w.lower << ".." << w.lower + w.decades;
     return name.str();
-}
-
-// Every window the commands draw: the six fixed ranges and the 21 chosen ones.
-std::vector<Window> EveryWindow()
-{
-    std::vector<Window> windows;
-    for (int k = 1; k <= 6; ++k)
-        windows.push_back({k, 0});
-    for (int lower = 1; lower <= 6; ++lower)
-        for (int upper = lower + 1; upper <= 7; ++upper)
-            windows.push_back({upper - lower, lower});
-    return windows;
 }
 
 // At the largest count, past the worked example: the sweep that shares every
@@ -190,6 +132,8 @@ const CircuitCase kCircuits[] = {
     {"OverflowingResponse", {1e-110, 10000, 1e-10, 1e308, 1e-110, 1e-8, 1e300, 1e300}, true},
     {"NegativeParts", {-1e4, 2.2e3, 1e4, -3e3, 1e-8, -4.7e-9, 1e5, 1e6}, false},
     {"NearlyUnstable", {10000, 10000, 10000, 19999.99, 1e-8, 1e-8, 1e12, 1e12}, false},
+    // Parts all different: the per-scan sums come out otherwise in another order.
+    {"UnequalParts", {2e4, 1e3, 1e4, 1e4, 4.7e-8, 1e-9, 1e5, 1e6}, false},
 };
 
 struct PathCase {
@@ -236,11 +180,8 @@ protected:
 };
 
 // Each lane of a full block, fed frequencies no grid gives as well (zero,
-// negative, denormal, infinite) at every place in the block. No NaN: no grid
-// gives one, and the NaNs that the operations make are all alike, but which
-// of two different NaNs an operation passes on follows the order the
-// compiler gives its operands, which GCC 14 builds differently for the step
-// form than for the blocks.
+// negative, denormal, infinite) at every place in the block. No NaN: the
+// blocks' claim leaves NaN inputs out (sampleblocks.h says why).
 TEST_P(BlockPathTest, EveryLaneIsResponseAt)
 {
     const Circuit& c = GetParam().circuit.circuit;
@@ -250,8 +191,7 @@ TEST_P(BlockPathTest, EveryLaneIsResponseAt)
     SampleBlock block;
     for (std::size_t j = 0; j < kBlockSize; ++j)
         block.frequency[j] = odd[(j * 5 + j / kOdd) % kOdd];
-    BlockCircuit circuit{c.C1, c.C2, c.R1, c.R2, c.fc, c.fc / c.Avo,
-                         (c.C1 * c.R1 + c.C2 * c.R1) + c.C2 * c.R2, 1 / (1 + c.RB / c.RA)};
+    const BlockCircuit circuit = BlockCircuitOf(c.Avo, c.fc, c.C1, c.C2, c.R1, c.R2, c.RA, c.RB);
     evaluator_(circuit, block, kBlockSize);
 
     std::vector<double> got, want;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sweeps as data: tick marks, sample frequencies, the mapping of the
-// samples onto the plot area and the order of the segments.
+// The sweeps as data (tests/support/recorded_sweep.h): tick marks, sample
+// frequencies, the mapping of the samples onto the plot area and the order
+// of the segments.
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,18 @@
 #include <vector>
 
 #include "example_circuit.h"
+#include "recorded_sweep.h"
 #include "row_name.h"
 
 namespace caldrina {
 namespace {
+
+using test::CurveSegments;
+using test::RecordSweepFixed;
+using test::RecordSweepRange;
+using test::SampleFrequencies;
+using test::SweepDrawing;
+using test::TickMarks;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -214,7 +223,7 @@ TEST(PlotSweepFixed, DefaultNOverOneDecade)
     Modulo1 m;
     LoadExample(m, 1000);
     m.PlotWindowIndex = 1;
-    const SweepDrawing d = PlotSweepFixed(m);
+    const SweepDrawing d = RecordSweepFixed(m);
 
     EXPECT_EQ(d.decades, 1);
     EXPECT_EQ(d.ticks.size(), 19u);
@@ -266,7 +275,7 @@ TEST(PlotSweepFixed, OneStepGivesTwoSegmentsPerCurve)
     Modulo1 m;
     LoadExample(m, 1);
     m.PlotWindowIndex = 3;
-    const SweepDrawing d = PlotSweepFixed(m);
+    const SweepDrawing d = RecordSweepFixed(m);
     ASSERT_EQ(d.curves.size(), 4u);
     EXPECT_EQ(d.curves[0].x1, 0);
     EXPECT_EQ(d.curves[0].x2, 100);
@@ -283,7 +292,7 @@ TEST(PlotSweepRange, OneKilohertzToOneHundredKilohertz)
     m.UpperDecadeIndex = 6;
     m.PlotWindowIndex = 5;
     m.PlotMode = 1;  // as the range command sets it
-    const SweepDrawing d = PlotSweepRange(m);
+    const SweepDrawing d = RecordSweepRange(m);
     EXPECT_EQ(m.PlotWindowIndex, 5);  // the window is the command's to set
     EXPECT_EQ(d.decades, 2);
     EXPECT_EQ(d.scale.plotMode, 1);
@@ -308,7 +317,7 @@ TEST(PlotSweepRange, ResonanceOutsideTheRangeStaysBelowTheTop)
     LoadExample(m, 1000);
     m.LowerDecadeIndex = 5;  // 10 kHz .. 1 MHz, far above the peak
     m.UpperDecadeIndex = 7;
-    const SweepDrawing d = PlotSweepRange(m);
+    const SweepDrawing d = RecordSweepRange(m);
     ASSERT_FALSE(d.curves.empty());
     for (std::size_t i = 0; i < d.curves.size(); i += 2)
         ASSERT_LT(d.curves[i].y1, 10) << i;
@@ -335,7 +344,7 @@ TEST_P(SweepRefusal, DrawsNothingAndChangesNothing)
     m.UpperDecadeIndex = t.upper;
     m.f = 123;
     m.ModuloGMax = 4;
-    const SweepDrawing d = t.range ? PlotSweepRange(m) : PlotSweepFixed(m);
+    const SweepDrawing d = t.range ? RecordSweepRange(m) : RecordSweepFixed(m);
     EXPECT_TRUE(d.ticks.empty());
     EXPECT_TRUE(d.curves.empty());
     EXPECT_EQ(d.decades, 0);
@@ -365,7 +374,7 @@ TEST(PlotSweepFixed, UnevaluableCircuitDrawsFlatCurves)
     LoadExample(m, 100);
     m.Avo = 0;
     m.PlotWindowIndex = 2;
-    const SweepDrawing d = PlotSweepFixed(m);
+    const SweepDrawing d = RecordSweepFixed(m);
     EXPECT_EQ(d.scale.moduloGMax, 0);
     EXPECT_EQ(d.scale.faseGMax, 0);
     ASSERT_EQ(d.curves.size(), 202u);
