@@ -11,7 +11,15 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <vector>
@@ -76,9 +84,45 @@ bool FillEveryPoolThread()
     return true;
 }
 
+#if defined(_WIN32)
+// The bytes of every block in use in every heap of the process: the C
+// runtime's malloc, Qt's and the system's own allocations all come from
+// them. -1 when a heap cannot be walked.
+long long HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    const DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    if (count == 0 || count > heaps.size())
+        return -1;
+    long long inUse = 0;
+    for (DWORD i = 0; i < count; ++i) {
+        if (!HeapLock(heaps[i]))
+            return -1;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heaps[i], &entry)) {
+            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
+                inUse += static_cast<long long>(entry.cbData);
+        }
+        const bool walked = GetLastError() == ERROR_NO_MORE_ITEMS;
+        HeapUnlock(heaps[i]);
+        if (!walked)
+            return -1;
+    }
+    return inUse;
+}
+#else
+// The bytes in use on glibc's heap: its arenas and its mapped blocks.
+long long HeapBytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+#endif
+
 // Bytes in use on the heap, all threads' heaps together, read with every
 // thread's cache of freed blocks full, so that only what the program holds
-// makes a difference; -1 when the pool's threads could not be reached.
+// makes a difference; -1 when the pool's threads could not be reached (or,
+// on Windows, a heap could not be walked).
 long long HeapInUse()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -86,8 +130,7 @@ long long HeapInUse()
     if (!FillEveryPoolThread())
         return -1;
     FillFreedBlockCache();
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
+    return HeapBytesInUse();
 }
 
 }  // namespace
@@ -121,15 +164,22 @@ private slots:
         };
         // Qt's own lists and tables reach their working size over the first
         // cycles (in steps, sooner or later as the machine is busy), so the
-        // reading starts after a few dozen.
-        for (int i = 0; i < 50; ++i)
+        // reading starts after a few dozen. On Windows (seen under Wine) a
+        // few blocks of 10 to 32 KB still grow, in steps, over the first
+        // several hundred cycles, then stay: there it starts after a thousand.
+#if defined(_WIN32)
+        constexpr int kSettlingCycles = 1000;
+#else
+        constexpr int kSettlingCycles = 50;
+#endif
+        for (int i = 0; i < kSettlingCycles; ++i)
             QVERIFY(cycle());
         const long long before = HeapInUse();
-        QVERIFY2(before >= 0, "the threads of Qt's pool could not all be reached");
+        QVERIFY2(before >= 0, "the threads of Qt's pool or the heaps could not all be reached");
         for (int i = 0; i < 1000; ++i)
             QVERIFY(cycle());
         const long long after = HeapInUse();
-        QVERIFY2(after >= 0, "the threads of Qt's pool could not all be reached");
+        QVERIFY2(after >= 0, "the threads of Qt's pool or the heaps could not all be reached");
         const long long grown = after - before;
         qInfo("heap grew by %lld bytes over 1000 cycles", grown);
         QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
