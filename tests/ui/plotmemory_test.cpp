@@ -11,16 +11,10 @@
 #include <QThread>
 #include <QThreadPool>
 
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
 #include <malloc.h>
-#endif
 
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -85,31 +79,61 @@ bool FillEveryPoolThread()
 }
 
 #if defined(_WIN32)
-// The bytes of every block in use in every heap of the process: the C
-// runtime's malloc, Qt's and the system's own allocations all come from
-// them. -1 when a heap cannot be walked.
-long long HeapBytesInUse()
+// On Windows the heap's own walk (HeapWalk) counts the blocks that its
+// low-fragmentation front end carves into small ones as in use whole, and
+// it takes more of them as the machine is busy (seen under Wine: 0.3 to
+// 1.4 MB over a thousand cycles, in blocks of 10 to 32 KB). What the program
+// holds is counted instead at malloc, calloc, realloc and free, which the
+// program's own code, Qt's and the C++ runtime's all call: the test is
+// linked with --wrap for them (tests/CMakeLists.txt).
+std::atomic<long long> gMallocBytes{0};
+
+}  // namespace
+
+extern "C" {
+void* __real_malloc(std::size_t size);
+void* __real_calloc(std::size_t count, std::size_t size);
+void* __real_realloc(void* block, std::size_t size);
+void __real_free(void* block);
+
+void* __wrap_malloc(std::size_t size)
 {
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
-    const DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-    if (count == 0 || count > heaps.size())
-        return -1;
-    long long inUse = 0;
-    for (DWORD i = 0; i < count; ++i) {
-        if (!HeapLock(heaps[i]))
-            return -1;
-        PROCESS_HEAP_ENTRY entry{};
-        while (HeapWalk(heaps[i], &entry)) {
-            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
-                inUse += static_cast<long long>(entry.cbData);
-        }
-        const bool walked = GetLastError() == ERROR_NO_MORE_ITEMS;
-        HeapUnlock(heaps[i]);
-        if (!walked)
-            return -1;
-    }
-    return inUse;
+    void* block = __real_malloc(size);
+    if (block != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(block));
+    return block;
 }
+
+void* __wrap_calloc(std::size_t count, std::size_t size)
+{
+    void* block = __real_calloc(count, size);
+    if (block != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(block));
+    return block;
+}
+
+void* __wrap_realloc(void* block, std::size_t size)
+{
+    const long long before = block != nullptr ? static_cast<long long>(_msize(block)) : 0;
+    void* moved = __real_realloc(block, size);
+    if (moved != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(moved)) - before;
+    else if (size == 0)
+        gMallocBytes -= before;  // freed
+    return moved;
+}
+
+void __wrap_free(void* block)
+{
+    if (block != nullptr)
+        gMallocBytes -= static_cast<long long>(_msize(block));
+    __real_free(block);
+}
+}
+
+namespace {
+
+long long HeapBytesInUse() { return gMallocBytes.load(); }
 #else
 // The bytes in use on glibc's heap: its arenas and its mapped blocks.
 long long HeapBytesInUse()
@@ -121,8 +145,7 @@ long long HeapBytesInUse()
 
 // Bytes in use on the heap, all threads' heaps together, read with every
 // thread's cache of freed blocks full, so that only what the program holds
-// makes a difference; -1 when the pool's threads could not be reached (or,
-// on Windows, a heap could not be walked).
+// makes a difference; -1 when the pool's threads could not be reached.
 long long HeapInUse()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,22 +187,15 @@ private slots:
         };
         // Qt's own lists and tables reach their working size over the first
         // cycles (in steps, sooner or later as the machine is busy), so the
-        // reading starts after a few dozen. On Windows (seen under Wine) a
-        // few blocks of 10 to 32 KB still grow, in steps, over the first
-        // several hundred cycles, then stay: there it starts after a thousand.
-#if defined(_WIN32)
-        constexpr int kSettlingCycles = 1000;
-#else
-        constexpr int kSettlingCycles = 50;
-#endif
-        for (int i = 0; i < kSettlingCycles; ++i)
+        // reading starts after a few dozen.
+        for (int i = 0; i < 50; ++i)
             QVERIFY(cycle());
         const long long before = HeapInUse();
-        QVERIFY2(before >= 0, "the threads of Qt's pool or the heaps could not all be reached");
+        QVERIFY2(before >= 0, "the threads of Qt's pool could not all be reached");
         for (int i = 0; i < 1000; ++i)
             QVERIFY(cycle());
         const long long after = HeapInUse();
-        QVERIFY2(after >= 0, "the threads of Qt's pool or the heaps could not all be reached");
+        QVERIFY2(after >= 0, "the threads of Qt's pool could not all be reached");
         const long long grown = after - before;
         qInfo("heap grew by %lld bytes over 1000 cycles", grown);
         QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
