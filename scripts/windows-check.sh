@@ -57,7 +57,7 @@ done
 echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, none needing a DLL beside it"
 step_done build
 
-echo "== model and window tests under $(wine --version) (64-bit), $jobs jobs"
+echo "== model and window tests under $(WINEDEBUG=-all wine --version) (64-bit), $jobs jobs"
 ctest --preset windows -j "$jobs" || fail "a test under Wine failed"
 step_done tests
 

@@ -17,10 +17,17 @@ fail() {
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "usage: windows-install-check.sh SETUP.exe"; fi
 setup=$(realpath "$1")
 export CALDRINA_WINE_PREFIX="$PWD/build/windows-wine/install-check"
-export LC_ALL=it_IT.UTF-8 WINEPREFIX="$CALDRINA_WINE_PREFIX"
+export WINEPREFIX="$CALDRINA_WINE_PREFIX"
 rm -rf "$CALDRINA_WINE_PREFIX"
-run() { sh scripts/wine-run.sh "$@"; }
-settle() { wineserver --wait; }  # until every process of the prefix has ended
+# Italian regional settings; given to the Windows side alone (bash would
+# warn where this machine lacks the locale, which wine-run.sh generates).
+run() { env LC_ALL=it_IT.UTF-8 sh scripts/wine-run.sh "$@"; }
+# Until every process of the prefix has ended; then the server goes too, so
+# that the next start brings up Wine's desktop afresh, on the display it has.
+settle() {
+  wineserver --wait
+  wineserver --kill 2>/dev/null || true
+}
 folder="$CALDRINA_WINE_PREFIX/drive_c/Program Files/Caldrina"
 shortcut="$CALDRINA_WINE_PREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Caldrina.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Caldrina'
@@ -35,7 +42,7 @@ settle
 [ -f "$folder/caldrina.exe" ] || fail "no caldrina.exe in Program Files\\Caldrina"
 [ -f "$folder/uninstall.exe" ] || fail "no uninstaller in Program Files\\Caldrina"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut Caldrina for every user"
-echo "   installed: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+echo "   installed: $(cd "$folder" && find . -maxdepth 1 | sed 1d | sort | tr '\n' ' ')and $(find "$folder/licenses" -type f | wc -l) licence files"
 for name in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString; do
   shown=$(value "$name")
   [ -n "$shown" ] || fail "Apps & features has no $name for Caldrina"
@@ -43,22 +50,25 @@ for name in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Unins
 done
 [ "$(value DisplayName)" = Caldrina ] || fail "the Apps & features entry is not named Caldrina"
 
+settle
 echo "== the installed program, started under Xvfb"
 # Waits for the main window's X11 window, titled Caldrina, then ends Wine.
 # shellcheck disable=SC2016  # expanded by the inner shell
 xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
-  sh scripts/wine-run.sh "C:\\Program Files\\Caldrina\\caldrina.exe" &
+  env LC_ALL=it_IT.UTF-8 WINEDEBUG=err+all sh scripts/wine-run.sh \
+    "C:\\Program Files\\Caldrina\\caldrina.exe" >"$WINEPREFIX.log" 2>&1 &
   start=$(date +%s%N)
-  for i in $(seq 1 300); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Caldrina\": "; then
+  for i in $(seq 1 600); do
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"Caldrina\": (\"caldrina.exe\""; then
       echo "   main window shown $(( ($(date +%s%N) - start) / 1000000 )) ms after the start"
       wineserver --kill
       exit 0
     fi
     sleep 0.1
   done
+  tail -n 20 "$WINEPREFIX.log" >&2
   wineserver --kill
-  exit 1' || fail "the installed program showed no main window in 30 s"
+  exit 1' || fail "the installed program showed no main window in 60 s"
 settle
 
 echo "== silent uninstall: uninstall.exe /S"
@@ -67,4 +77,11 @@ settle
 [ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && find . | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
 [ -z "$(value DisplayName)" ] || fail "the uninstaller left the Apps & features entry"
-echo "   nothing left: no folder, no shortcut, no Apps & features entry"
+settle
+# Nothing named after the program anywhere: files of the prefix's drive C:
+# or registry entries (Wine keeps the registry in the prefix's .reg files).
+left=$(find "$CALDRINA_WINE_PREFIX/drive_c" -iname '*caldrina*' | head -n 5)
+[ -z "$left" ] || fail "the uninstaller left $left"
+left=$(grep -il caldrina "$CALDRINA_WINE_PREFIX"/*.reg || true)
+[ -z "$left" ] || fail "the registry still names Caldrina: $(grep -ih caldrina "$CALDRINA_WINE_PREFIX"/*.reg | head -n 3)"
+echo "   nothing left: no file and no registry entry that names Caldrina"

@@ -29,7 +29,7 @@ if [ -z "$version" ] || [ ! -d "$qt/licenses" ]; then fail "no version or no Qt 
 # A GUI program, for x86-64, that imports only Windows' own DLLs: nothing of
 # Qt, of the C++ runtime or of winpthread beside it.
 kind=$(file -b "$exe")
-[[ "$kind" == "PE32+ executable (GUI) x86-64"* ]] || fail "caldrina.exe is $kind"
+[[ "$kind" == "PE32+ executable"*"(GUI)"*"x86-64"* ]] || fail "caldrina.exe is $kind"
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
 strays=$(grep -viE '^(advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$dlls" || true)
 [ -z "$strays" ] || fail "caldrina.exe needs DLLs that Windows does not have: $strays"
