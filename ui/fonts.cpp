@@ -36,6 +36,14 @@ QFont SansFont(double pointSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
     font.setBold(bold);
+#if defined(Q_OS_WIN)
+    // Qt's DirectWrite engine hints fully by default and then puts every
+    // glyph at a whole pixel, so a narrowed caption shrinks in steps of a
+    // pixel a glyph (2 % asked, 12 % given). Hinted vertically only, as
+    // fontconfig does on Debian, glyphs sit at fractions of a pixel: the
+    // captions come out at the widths of the Linux build.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 
