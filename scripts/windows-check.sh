@@ -70,4 +70,4 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.
 bash scripts/windows-install-check.sh "build/packages/caldrina-$version-setup.exe"
 step_done install
 
-echo "windows-check: passed in ${SECONDS}s on $(nproc) cores (${times[*]})"
+echo "windows-check: passed in ${SECONDS}s, $jobs jobs on $(nproc) cores (${times[*]})"
