@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "runtimemath.h"
+
 namespace caldrina {
 
 void ResponseModel::ComplexDivide(const double& a, const double& b, const double& c,
@@ -102,7 +104,7 @@ void ResponseModel::ResponseAt(const double& fHz, const double& avo, const doubl
     ModuloG = std::sqrt(std::pow(GainRe, 2) + std::pow(GainIm, 2));
     // One-argument arctangent on purpose: the phase stays within (-90, +90),
     // which the peak scan and the symmetric phase scale rely on.
-    FaseG = std::atan(GainIm / GainRe) * 180 / kPi;
+    FaseG = Atan(GainIm / GainRe) * 180 / kPi;
 }
 
 }  // namespace caldrina

@@ -20,6 +20,7 @@
 #include <cstddef>
 
 #include "response.h"
+#include "runtimemath.h"
 
 namespace caldrina {
 
@@ -70,7 +71,7 @@ struct Quotient {
     for (std::size_t j = 0; j < count; ++j) {
         block.modulo[j] = std::sqrt(block.modulo[j]);
         // One-argument arctangent, as in ResponseAt: the phase stays within (-90, +90).
-        block.fase[j] = std::atan(block.fase[j]) * 180 / kPi;
+        block.fase[j] = Atan(block.fase[j]) * 180 / kPi;
     }
 }
 

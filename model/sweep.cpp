@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "grids.h"
+#include "runtimemath.h"
 
 namespace caldrina {
 
@@ -67,7 +68,7 @@ void DrawTicks(LineSink& sink, int k)
     for (int i = 2; i <= 10 * k; ++i) {
         const int d = (i - 1) / 10;
         const int mult = i - 10 * d;
-        const double x = decadeWidth * (d + std::log10(static_cast<double>(mult)));
+        const double x = decadeWidth * (d + Log10(static_cast<double>(mult)));
         sink.DrawLine({x, 1, x, 0, LineColour::Foreground});
     }
 }

@@ -53,5 +53,18 @@ caldrina_arm64_sysroot_packages=(
   libgtest-dev libbenchmark-dev fontconfig-config fonts-liberation fonts-dejavu-core
 )
 
+# The Windows build, in Debian 13 names (it runs on Debian 13, in its root
+# on Debian 12): mingw-w64 g++ with POSIX threads; dpkg-dev and xz-utils
+# unpack Debian's Qt sources for scripts/windows-qt.sh, and googletest is
+# GoogleTest's source, built for Windows there; 64-bit Wine runs the tests
+# and the program, under Xvfb for a real window; NSIS and zip make the
+# packages, rsvg-convert and icotool the icon; file and unzip check what
+# was made; localedef (locales) makes the locales that Wine reads, xwininfo
+# (x11-utils) finds the installed program's window.
+caldrina_windows_packages=(
+  g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest
+  wine wine64 xvfb xauth x11-utils nsis zip unzip librsvg2-bin icoutils file locales
+)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)

@@ -10,6 +10,9 @@
 # lint, shellcheck, the package check with lintian and the arm64 step).
 # Usage: release-root.sh [COMMAND...]   (default: scripts/test.sh --core;
 # e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
+# While the command runs, this machine's ~/.cache/caldrina (the Windows Qt)
+# is the root's too, and what it leaves in /src/build/packages is copied to
+# the checkout's build/packages.
 # Needs root: the root is entered with chroot. Its mounts live in a mount
 # namespace of their own and its processes in a PID namespace of their own,
 # so whatever way this script ends, nothing stays mounted or running.
@@ -20,7 +23,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 if [ "${1:-}" = --enter ]; then
   # Inside the namespaces (see below): PID 1 of the new PID namespace.
   root=$2
-  shift 2
+  cache=$3
+  shift 3
   mount --make-rprivate /
   # The root made a mount point of its own, so that inside it / is one: what
   # unshare needs when this script runs there in turn.
@@ -30,6 +34,8 @@ if [ "${1:-}" = --enter ]; then
   mount --rbind /dev "$root/dev"
   mount -t tmpfs tmpfs "$root/tmp"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  mkdir -p "$root/root/.cache/caldrina"
+  mount --bind "$cache" "$root/root/.cache/caldrina"
   status=0
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -69,6 +75,17 @@ tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
 # reuse skips what git ignores only in a git repository.
 [ -e "$src/.git" ] || git init -q "$src"
 
+# Kept outside the clone, so that a fresh clone (CI) finds it again.
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
+mkdir -p "$cache"
+rm -rf "$src/build/packages"
+
 echo "== in the Debian $codename root: $*"
+status=0
 unshare --mount --pid --fork --kill-child \
-  bash "$PWD/scripts/release-root.sh" --enter "$root" "$@"
+  bash "$PWD/scripts/release-root.sh" --enter "$root" "$cache" "$@" || status=$?
+if [ -d "$src/build/packages" ]; then
+  mkdir -p build/packages
+  cp -a "$src/build/packages/." build/packages/
+fi
+exit "$status"

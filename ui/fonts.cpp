@@ -16,7 +16,17 @@ QFont SansFont(double pointSize, bool bold)
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
+#if defined(Q_OS_WIN)
+        // Windows' "MS Sans Serif" is a bitmap font, which Qt 6.8 lists by
+        // its cells' height but asks for by its letters' height: 8.25 pt
+        // would come out in its 10-pt face, and a bitmap cannot be narrowed.
+        // "Microsoft Sans Serif", on every Windows, is its outline version,
+        // drawn to the same measures.
+        const auto names = {"Microsoft Sans Serif", "Liberation Sans", "Arial"};
+#else
+        const auto names = {"MS Sans Serif", "Liberation Sans", "Arial"};
+#endif
+        for (const char* name : names) {
             if (installed.contains(QString::fromLatin1(name), Qt::CaseInsensitive))
                 return QString::fromLatin1(name);
         }
@@ -26,6 +36,14 @@ QFont SansFont(double pointSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
     font.setBold(bold);
+#if defined(Q_OS_WIN)
+    // Qt's DirectWrite engine hints fully by default and then puts every
+    // glyph at a whole pixel, so a narrowed caption shrinks in steps of a
+    // pixel a glyph (2 % asked, 12 % given). Hinted vertically only, as
+    // fontconfig does on Debian, glyphs sit at fractions of a pixel: the
+    // captions come out at the widths of the Linux build.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

@@ -9,8 +9,9 @@ class QLabel;
 
 namespace caldrina {
 
-// "MS Sans Serif" where the machine has it, otherwise Liberation Sans (the
-// same metrics as Arial), at the given point size. The size is fixed in
+// "MS Sans Serif" where the machine has it ("Microsoft Sans Serif", its
+// outline version, on Windows), otherwise Liberation Sans (the same metrics
+// as Arial), at the given point size. The size is fixed in
 // pixels as at 96 dpi, because the window geometry is fixed in pixels too.
 [[nodiscard]] QFont SansFont(double pointSize, bool bold);
 

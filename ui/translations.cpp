@@ -3,15 +3,28 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace caldrina {
 
+namespace {
+
+// The Windows build carries the catalogue inside the program (a static Qt's
+// translations folder is the path it was built in, on another machine).
+const QString kEmbedded = QStringLiteral(":/translations");
+
+}  // namespace
+
 bool InstallQtItalian(QCoreApplication& app, const QString& folder)
 {
-    const QString from =
-        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    QString from = folder;
+    if (from.isEmpty()) {
+        from = QFile::exists(kEmbedded + QStringLiteral("/qtbase_it.qm"))
+                   ? kEmbedded
+                   : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    }
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_it"), from) ||
         !QCoreApplication::installTranslator(translator)) {

@@ -9,9 +9,10 @@ namespace caldrina {
 
 // Qt's own Italian texts (context menus, shortcut names, standard buttons),
 // whatever the locale: the whole interface is Italian. Loads qtbase_it.qm
-// from `folder`, Qt's translations folder unless another is given, and
-// installs it on the application, which owns it. Returns false, and leaves
-// Qt's English texts, when the catalogue is not there (Debian ships it in
+// from `folder`; without one, from the copy built into the program (the
+// Windows build has it) or else from Qt's translations folder. Installs it
+// on the application, which owns it. Returns false, and leaves Qt's English
+// texts, when the catalogue is not there (Debian ships it in
 // qt6-translations-l10n).
 bool InstallQtItalian(QCoreApplication& app, const QString& folder = {});
 

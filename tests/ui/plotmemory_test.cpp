@@ -13,6 +13,8 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -76,6 +78,71 @@ bool FillEveryPoolThread()
     return true;
 }
 
+#if defined(_WIN32)
+// On Windows the heap's own walk (HeapWalk) counts the blocks that its
+// low-fragmentation front end carves into small ones as in use whole, and
+// it takes more of them as the machine is busy (seen under Wine: 0.3 to
+// 1.4 MB over a thousand cycles, in blocks of 10 to 32 KB). What the program
+// holds is counted instead at malloc, calloc, realloc and free, which the
+// program's own code, Qt's and the C++ runtime's all call: the test is
+// linked with --wrap for them (tests/CMakeLists.txt).
+std::atomic<long long> gMallocBytes{0};
+
+}  // namespace
+
+extern "C" {
+void* __real_malloc(std::size_t size);
+void* __real_calloc(std::size_t count, std::size_t size);
+void* __real_realloc(void* block, std::size_t size);
+void __real_free(void* block);
+
+void* __wrap_malloc(std::size_t size)
+{
+    void* block = __real_malloc(size);
+    if (block != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(block));
+    return block;
+}
+
+void* __wrap_calloc(std::size_t count, std::size_t size)
+{
+    void* block = __real_calloc(count, size);
+    if (block != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(block));
+    return block;
+}
+
+void* __wrap_realloc(void* block, std::size_t size)
+{
+    const long long before = block != nullptr ? static_cast<long long>(_msize(block)) : 0;
+    void* moved = __real_realloc(block, size);
+    if (moved != nullptr)
+        gMallocBytes += static_cast<long long>(_msize(moved)) - before;
+    else if (size == 0)
+        gMallocBytes -= before;  // freed
+    return moved;
+}
+
+void __wrap_free(void* block)
+{
+    if (block != nullptr)
+        gMallocBytes -= static_cast<long long>(_msize(block));
+    __real_free(block);
+}
+}
+
+namespace {
+
+long long HeapBytesInUse() { return gMallocBytes.load(); }
+#else
+// The bytes in use on glibc's heap: its arenas and its mapped blocks.
+long long HeapBytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+#endif
+
 // Bytes in use on the heap, all threads' heaps together, read with every
 // thread's cache of freed blocks full, so that only what the program holds
 // makes a difference; -1 when the pool's threads could not be reached.
@@ -86,8 +153,7 @@ long long HeapInUse()
     if (!FillEveryPoolThread())
         return -1;
     FillFreedBlockCache();
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
+    return HeapBytesInUse();
 }
 
 }  // namespace

@@ -122,20 +122,12 @@ public:
     static void initMain()
     {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
-        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
-            return;
-        static QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("two-screens.json"));
-        QFile file(path);
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-            return;
-        file.write(R"({"screens": [
+        if (!caldrina::test::UseOffscreenConfiguration(QStringLiteral("two-screens.json"), R"({"screens": [
             {"name": "first", "x": 0, "y": 0, "width": 3200, "height": 2400,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
             {"name": "second", "x": 3200, "y": 0, "width": 4800, "height": 3600,
-             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"))
+            return;
         qputenv("QT_SCREEN_SCALE_FACTORS", "first=1;second=1.5");
     }
 

@@ -33,12 +33,16 @@
 // in an application set up as the program sets up its own (SetUpApplication),
 // on a 1600 x 1200 offscreen screen, the size of the
 // screenshots' Xvfb, so that the main window fits at its place. A test class may pick another
-// screen in its static initMain() with UseOffscreenScreen.
+// screen in its static initMain() with UseOffscreenScreen, or screens of its
+// own with UseOffscreenConfiguration. A run in a locale to which the system
+// gives another decimal separator than Qt's data for it (ar_EG.UTF-8 under
+// Wine) is skipped, with exit status 77 (SystemSeparatorAsAsked).
 
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QLocale>
@@ -50,6 +54,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -205,25 +210,65 @@ inline bool AllWhite(const Canvas& image)
     return true;
 }
 
+// False when the system gives the locale that the run asks for (LC_ALL)
+// another decimal separator than Qt's own data for that locale has: Wine
+// gives ar_EG.UTF-8 the decimal point where Linux, through Qt, has U+066B,
+// so a run there would prove nothing about the separator. CALDRINA_TEST_MAIN
+// then skips the whole run (exit status 77) with a plain message.
+inline bool SystemSeparatorAsAsked(QString* message)
+{
+    const QString asked = QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
+    const QLocale wanted(asked);
+    if (asked.isEmpty() || wanted.language() == QLocale::C)
+        return true;
+    const QString system = QLocale::system().decimalPoint();
+    if (system == wanted.decimalPoint())
+        return true;
+    *message = QStringLiteral("skipped: the system gives %1 the decimal separator \"%2\", not \"%3\": "
+                              "a run in it would prove nothing")
+                   .arg(asked, system, wanted.decimalPoint());
+    return false;
+}
+
+// Under the offscreen platform, the screens that the given configuration
+// (Qt's JSON, written to a file of the given name) describes, for the
+// application created after this call. False, and nothing changed, on
+// other platforms or when the file cannot be written.
+inline bool UseOffscreenConfiguration(const QString& name, const QByteArray& json)
+{
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        return false;
+#if defined(Q_OS_WIN)
+    // The platform's parameters are split at every colon, a drive letter's
+    // too: on Windows the file is named relative to the working folder.
+    static QTemporaryDir dir(QDir::current().filePath(QStringLiteral("offscreen-XXXXXX")));
+#else
+    static QTemporaryDir dir;
+#endif
+    QString path = dir.filePath(name);
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(json);
+    file.close();
+#if defined(Q_OS_WIN)
+    path = QDir::current().relativeFilePath(path);
+#endif
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    return true;
+}
+
 // Under the offscreen platform, one screen of the given size at 96 dpi, for
 // the application created after this call. Other platforms are left alone.
 inline void UseOffscreenScreen(int width, int height)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.startsWith("offscreen"))
-        return;
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(width).arg(height));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, )"
-                              R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
-                   .arg(width)
-                   .arg(height)
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    UseOffscreenConfiguration(
+        QStringLiteral("screen-%1x%2.json").arg(width).arg(height),
+        QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, )"
+                       R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+            .arg(width)
+            .arg(height)
+            .toUtf8());
 }
 
 }  // namespace caldrina::test
@@ -236,6 +281,10 @@ inline void UseOffscreenScreen(int width, int height)
         QApplication app(argc, argv);                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                            \
         caldrina::SetUpApplication(app);                                    \
+        if (QString skip; !caldrina::test::SystemSeparatorAsAsked(&skip)) { \
+            std::puts(qPrintable(skip));                                    \
+            return 77;                                                      \
+        }                                                                   \
         TestObject tc;                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                          \
         return QTest::qExec(&tc, argc, argv);                               \

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the two Windows packages from a windows-preset build: the installer
+# caldrina-<version>-setup.exe (NSIS, 64-bit) and the portable zip
+# caldrina-<version>-windows-x64.zip, and checks that caldrina.exe needs no
+# DLL but Windows' own. Both carry the program, the GPL (LICENSE.txt), a
+# short read-me, where the corresponding source is (SOURCE.txt) and, in
+# licenses/, Qt's licence texts with Debian's copyright files of its
+# sources and those of the mingw-w64 runtime linked in. The exe, the
+# installer and the zip go to OUTPUT.
+# Usage: windows-package.sh BUILD OUTPUT   (e.g. build/windows build/packages)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+fail() {
+  echo "windows-package: $*" >&2
+  exit 1
+}
+[ $# -eq 2 ] || fail "usage: windows-package.sh BUILD OUTPUT"
+build=$(realpath "$1")
+mkdir -p "$2"
+output=$(realpath "$2")
+exe="$build/caldrina.exe"
+[ -f "$exe" ] || fail "no $exe: build the windows preset first"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+qt=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1/p' "$build/CMakeCache.txt")
+if [ -z "$version" ] || [ ! -d "$qt/licenses" ]; then fail "no version or no Qt licences for $build"; fi
+
+# A GUI program, for x86-64, that imports only Windows' own DLLs: nothing of
+# Qt, of the C++ runtime or of winpthread beside it.
+kind=$(file -b "$exe")
+[[ "$kind" == "PE32+ executable"*"(GUI)"*"x86-64"* ]] || fail "caldrina.exe is $kind"
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
+strays=$(grep -viE '^(advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$dlls" || true)
+[ -z "$strays" ] || fail "caldrina.exe needs DLLs that Windows does not have: $strays"
+echo "   caldrina.exe: $kind; imports $(wc -l <<<"$dlls") DLLs of Windows' own"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+files="$scratch/Caldrina-$version"
+mkdir -p "$files/licenses/mingw-w64"
+x86_64-w64-mingw32-strip -o "$files/caldrina.exe" "$exe"
+crlf() { sed 's/\r*$/\r/'; }  # Notepad's line ends
+crlf <LICENSE >"$files/LICENSE.txt"
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo "unknown")
+qt_sources=$(sed 's/^\(.*\) \(.*\)$/  \1, version \2/' "$qt/licenses/sources")
+runtime="mingw-w64-x86-64-dev $(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev), gcc-mingw-w64-x86-64-posix-runtime $(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)"
+for doc in README.txt SOURCE.txt; do
+  VERSION=$version COMMIT=$commit QT_SOURCES=$qt_sources RUNTIME=$runtime \
+    perl -pe 's/\@(VERSION|COMMIT|QT_SOURCES|RUNTIME)\@/$ENV{$1}/g' "packaging/windows/$doc" | crlf >"$files/$doc"
+done
+cp -r "$qt/licenses/qt6-base" "$qt/licenses/qt6-svg" "$files/licenses/"
+for package in mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix-runtime; do
+  cp "/usr/share/doc/$package/copyright" "$files/licenses/mingw-w64/$package.copyright"
+done
+
+echo "== the installer (makensis $(makensis -VERSION))"
+setup="$output/caldrina-$version-setup.exe"
+makensis -V2 -DVERSION="$version" -DFILES="$files" -DICON="$build/windows/caldrina.ico" \
+  -DOUTFILE="$setup" packaging/windows/caldrina.nsi >"$scratch/makensis.log" 2>&1 ||
+  { cat "$scratch/makensis.log" >&2; fail "makensis failed"; }
+kind=$(file -b "$setup")
+[[ "$kind" == "PE32+ executable"*"x86-64"* ]] || fail "the installer is not a 64-bit program: $kind"
+echo "   $setup: $(du -h "$setup" | cut -f1), $kind"
+
+echo "== the portable zip"
+zip="$output/caldrina-$version-windows-x64.zip"
+rm -f "$zip"
+(cd "$scratch" && zip -q -r -X -9 "$zip" "Caldrina-$version")
+echo "   $zip: $(du -h "$zip" | cut -f1), $(unzip -Z1 "$zip" | grep -vc '/$') files"
+cp "$files/caldrina.exe" "$output/caldrina.exe"
+echo "   $output/caldrina.exe: $(du -h "$output/caldrina.exe" | cut -f1), stripped"

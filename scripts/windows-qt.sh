@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the static Qt for 64-bit Windows that the windows preset links, from
+# Debian's own qt6-base and qt6-svg sources, with Debian's mingw-w64 g++ and
+# this machine's Qt host tools, plus GoogleTest from Debian's googletest;
+# or reuses the one already built. It is kept in ~/.cache/caldrina, outside
+# the clone (CI starts from a fresh one), under a key made of the source
+# versions, the compiler's and the runtime's versions and the hashes of this
+# script and of the toolchain file; build/windows-qt/prefix links to it.
+# Runs on Debian 13 (scripts/windows-check.sh enters its root on Debian 12).
+# Usage: windows-qt.sh   (prints the prefix on its last line; CALDRINA_JOBS
+# sets the build's jobs, by default every core)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/deps.sh
+fail() {
+  echo "windows-qt: $*" >&2
+  exit 1
+}
+[ "$(caldrina_release)" = trixie ] || fail "builds on Debian 13 only (this is $(caldrina_release))"
+caldrina_install_deps build windows
+jobs=${CALDRINA_JOBS:-$(nproc)}
+top=$PWD
+toolchain="$top/cmake/toolchains/windows-mingw.cmake"
+
+# apt-get source needs deb-src entries: where there are none, the same
+# archives as the deb entries, in the same format as each file.
+if ! grep -Eqs '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+  echo "== adding deb-src entries that mirror the deb ones" >&2
+  lists=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+  sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' <<<"$lists" >/etc/apt/sources.list.d/caldrina-deb-src.list
+  for f in /etc/apt/sources.list.d/*.sources; do
+    if [ ! -f "$f" ] || [ "$(basename "$f")" = caldrina-deb-src.sources ]; then continue; fi
+    # deb822: each stanza whose Types has deb, again with Types: deb-src.
+    awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+  done >/etc/apt/sources.list.d/caldrina-deb-src.sources
+  [ -s /etc/apt/sources.list.d/caldrina-deb-src.sources ] || rm /etc/apt/sources.list.d/caldrina-deb-src.sources
+  [ -s /etc/apt/sources.list.d/caldrina-deb-src.list ] || rm /etc/apt/sources.list.d/caldrina-deb-src.list
+  caldrina_sudo apt-get update -q >&2
+fi
+
+source_version() {  # the version that apt-get source would fetch
+  apt-get source --print-uris "$1" 2>/dev/null | sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g' | head -n 1
+}
+installed() { dpkg-query -W -f='${Version}' "$1"; }
+base=$(source_version qt6-base)
+svg=$(source_version qt6-svg)
+if [ -z "$base" ] || [ -z "$svg" ]; then fail "apt-get source finds no qt6-base or qt6-svg source"; fi
+hash() { sha256sum <"$1" | cut -c1-16; }
+key="qt6-base=$base qt6-svg=$svg g++=$(installed g++-mingw-w64-x86-64-posix)"
+key+=" runtime=$(installed mingw-w64-x86-64-dev) googletest=$(installed googletest)"
+key+=" script=$(hash "${BASH_SOURCE[0]}") toolchain=$(hash "$toolchain")"
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
+entry="$cache_root/windows-qt-$(sha256sum <<<"$key" | cut -c1-16)"
+prefix="$entry/prefix"
+mkdir -p build/windows-qt
+ln -sfn "$prefix" build/windows-qt/prefix
+
+if [ -f "$entry/made" ] && [ "$(sed -n 's/^key: //p' "$entry/made")" = "$key" ]; then
+  echo "== reusing the Windows Qt in $prefix ($(sed -n 's/^built: //p' "$entry/made"))" >&2
+  echo "$prefix"
+  exit 0
+fi
+
+echo "== building the Windows Qt into $prefix, $jobs jobs: $key" >&2
+rm -rf "$entry"
+mkdir -p "$entry"
+work="$top/build/windows-qt/work"
+rm -rf "$work"
+mkdir -p "$work"
+export CALDRINA_WINDOWS_QT="$prefix"
+start=$SECONDS
+cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
+(
+  cd "$work"
+  apt-get source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
+  qtbase=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  qtsvg=$(find . -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
+  # What the program needs of Qt: widgets, SVG, the test library and the
+  # Windows and offscreen platforms; no OpenGL, D-Bus, SQL, network or
+  # printing. Tablet input stays off: Debian's source drops wintab.h.
+  mkdir base && cd base
+  "../$qtbase/configure" -prefix "$prefix" -release -static -static-runtime \
+    -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
+    -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport \
+    -no-feature-tabletevent -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" >configure.log 2>&1 ||
+    { tail -n 40 configure.log; exit 1; }
+  cmake --build . -j "$jobs" >build.log 2>&1 || { grep -m 20 -B 5 -A 10 'error' build.log | head -n 60; exit 1; }
+  cmake --install . >install.log 2>&1 || { tail -n 20 install.log; exit 1; }
+  cd ..
+  cmake -G Ninja -S "$qtsvg" -B svg -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >svg.log 2>&1 &&
+    cmake --build svg -j "$jobs" >>svg.log 2>&1 && cmake --install svg >>svg.log 2>&1 ||
+    { tail -n 40 svg.log; exit 1; }
+  # What the packages carry beside the program: Qt's licence texts and
+  # Debian's copyright files of both sources, which name every part and its
+  # licence, and which sources they are.
+  for source in "$qtbase" "$qtsvg"; do
+    name=$(basename "$source" | sed 's/-[0-9].*//')
+    mkdir -p "$prefix/licenses/$name"
+    cp -r "$source/LICENSES" "$prefix/licenses/$name/"
+    cp "$source/debian/copyright" "$prefix/licenses/$name/copyright"
+  done
+  printf 'qt6-base %s\nqt6-svg %s\n' "$base" "$svg" >"$prefix/licenses/sources"
+  cmake -G Ninja -S /usr/src/googletest -B gtest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF >gtest.log 2>&1 &&
+    cmake --build gtest -j "$jobs" >>gtest.log 2>&1 && cmake --install gtest >>gtest.log 2>&1 ||
+    { tail -n 40 gtest.log; exit 1; }
+) >&2 || fail "the build failed; its logs are in $work"
+# The CPU time of this script's finished children: the compilers.
+cpu=$(( ($(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat) - cpu_before) / $(getconf CLK_TCK) ))
+[ -f "$prefix/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] || fail "no Qt6Svg in $prefix"
+[ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] || fail "no GoogleTest in $prefix"
+rm -rf "$work"
+# Only the entry of the current key is kept.
+find "$cache_root" -mindepth 1 -maxdepth 1 -name 'windows-qt-*' ! -path "$entry" -exec rm -rf {} +
+{
+  echo "key: $key"
+  echo "built: $(date -u +%FT%TZ) in $((SECONDS - start)) s, $cpu s of CPU, $jobs jobs, $(du -sh "$prefix" | cut -f1)"
+} >"$entry/made"
+echo "== Windows Qt built: $(sed -n 's/^built: //p' "$entry/made")" >&2
+echo "$prefix"

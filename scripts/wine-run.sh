@@ -1,0 +1,84 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program of the windows preset under 64-bit Wine, as ctest
+# and the scripts do (cmake/toolchains/windows-mingw.cmake names it as the
+# emulator), so that the program sees what it would see on Linux:
+# - the locale: Wine takes its regional settings from the running
+#   wineserver, so each locale (LC_ALL, else LANG) has a Wine prefix and so a
+#   wineserver of its own, in build/windows-wine/<locale>, made on first use;
+#   Wine reads the locale with setlocale, so one that this machine lacks is
+#   generated for the run (localedef, into build/windows-wine/locales);
+# - Qt's variables: Wine drops every QT_* variable on the way to the
+#   program and passes WINEQT_* on as QT_*, so each QT_x goes as WINEQT_x;
+# - the fonts: the offscreen platform of a Windows Qt reads fonts only from
+#   QT_QPA_FONTDIR, given here as one folder of the fonts that the Linux
+#   tests see (Qt does not look into subfolders).
+# POSIX sh, not bash: bash warns of every locale that the machine lacks.
+# Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
+# With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+state="$top/build/windows-wine"
+locale=${LC_ALL:-${LANG:-C.UTF-8}}
+prefix=${CALDRINA_WINE_PREFIX:-$state/$locale}
+mkdir -p "$state"
+
+# once FILE COMMAND...: runs the command, which makes FILE, unless an earlier
+# run has made it; parallel runs wait for each other.
+once() {
+  made=$1
+  shift
+  [ -e "$made" ] && return 0
+  (
+    flock 9
+    [ -e "$made" ] || "$@"
+  ) 9>"$state/setup.lock"
+}
+
+make_locale() {
+  mkdir -p "$state/locales"
+  # localedef exits with 1 on mere warnings; what counts is the locale.
+  localedef -i "${locale%%.*}" -f "${locale#*.}" "$state/locales/$locale" \
+    >"$state/locales/$locale.log" 2>&1 || true
+  [ -e "$state/locales/$locale/LC_NUMERIC" ] ||
+    { echo "wine-run: cannot generate $locale: $(tail -n 1 "$state/locales/$locale.log")" >&2; exit 1; }
+}
+wanted=$(echo "$locale" | sed 's/\.UTF-8$/.utf8/')
+if ! locale -a 2>/dev/null | grep -qixF "$wanted"; then
+  once "$state/locales/$locale/LC_NUMERIC" make_locale
+  export LOCPATH="$state/locales"
+fi
+export LC_ALL="$locale" LANG="$locale"
+
+export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer dialog when a prefix is made.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Wine's sound and display drivers look for the user's runtime folder.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$state/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR" 2>/dev/null || [ -d "$XDG_RUNTIME_DIR" ]
+fi
+make_prefix() {
+  if ! wine wineboot --init >/dev/null 2>&1 || ! wineserver --wait; then
+    echo "wine-run: cannot make the Wine prefix $prefix" >&2
+    exit 1
+  fi
+}
+once "$prefix/system.reg" make_prefix
+
+make_fonts() {
+  mkdir -p "$state/fonts.new"
+  find /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu \
+    -name '*.ttf' -exec ln -sf {} "$state/fonts.new/" \;
+  mv -T "$state/fonts.new" "$state/fonts"
+}
+once "$state/fonts" make_fonts
+: "${QT_QPA_FONTDIR:=Z:$state/fonts}"
+export QT_QPA_FONTDIR
+
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
+
+exec wine "$@"
