@@ -64,7 +64,8 @@ caldrina_install_deps() {
   fi
 }
 
-caldrina_jobs=$(nproc)
+# Every build's jobs: CALDRINA_JOBS, or else one a core.
+caldrina_jobs=${CALDRINA_JOBS:-$(nproc)}
 caldrina_strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
 
 # Says what is wrong, with the script's name, and ends the script.

@@ -12,7 +12,8 @@
 # e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
 # While the command runs, this machine's ~/.cache/caldrina (the Windows Qt)
 # is the root's too, and what it leaves in /src/build/packages is copied to
-# the checkout's build/packages.
+# the checkout's build/packages (Debian packages into
+# build/packages/debian-<codename>).
 # Needs root: the root is entered with chroot. Its mounts live in a mount
 # namespace of their own and its processes in a PID namespace of their own,
 # so whatever way this script ends, nothing stays mounted or running.
@@ -84,8 +85,13 @@ echo "== in the Debian $codename root: $*"
 status=0
 unshare --mount --pid --fork --kill-child \
   bash "$PWD/scripts/release-root.sh" --enter "$root" "$cache" "$@" || status=$?
-if [ -d "$src/build/packages" ]; then
-  mkdir -p build/packages
-  cp -a "$src/build/packages/." build/packages/
-fi
+# The Windows packages as they are; Debian packages, whose names say no
+# release, in a folder of the release's own.
+for made in "$src"/build/packages/*; do
+  [ -f "$made" ] || continue
+  case "$made" in
+    *.deb) mkdir -p "build/packages/debian-$codename"; cp -a "$made" "build/packages/debian-$codename/" ;;
+    *) mkdir -p build/packages; cp -a "$made" build/packages/ ;;
+  esac
+done
 exit "$status"

@@ -27,6 +27,7 @@ steps=(
   "package|the install and Debian package checks, with lintian (scripts/package-check.sh)"
   "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
   "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
+  "windows|the Windows build, its tests under Wine, the installer and the zip (scripts/windows-check.sh)"
   "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
   "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
   "bench|a short run of each benchmark"
@@ -70,6 +71,9 @@ step_arm64() {
 step_other-release() {
   caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/test.sh --core
+}
+step_windows() {
+  bash scripts/windows-check.sh
 }
 step_sanitize() {
   caldrina_install_deps build test

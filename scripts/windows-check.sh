@@ -16,58 +16,51 @@
 # hands build/packages back.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
+. scripts/lib.sh
 if [ "$(caldrina_release)" != trixie ]; then
   echo "== Debian $(caldrina_release): the Windows step runs in the Debian 13 root"
+  caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/windows-check.sh
   exit 0
 fi
 caldrina_install_deps build windows
-jobs=${CALDRINA_JOBS:-$(nproc)}
-strict=-DCALDRINA_WARNINGS_AS_ERRORS=ON
-times=()
-step_start=$SECONDS
-step_done() {  # a step's name and time, for the summary at the end
-  times+=("$1 $((SECONDS - step_start))s")
-  step_start=$SECONDS
-}
-fail() {
-  echo "windows-check: $*" >&2
-  exit 1
-}
-
-echo "== Windows Qt: Debian's qt6-base and qt6-svg sources, static, for x86_64-w64-mingw32"
-prefix=$(bash scripts/windows-qt.sh | tail -n 1)
-echo "   $prefix: $(du -sh "$prefix" | cut -f1)"
-step_done qt
-
-echo "== Windows build: windows preset, in $PWD/build/windows, $(x86_64-w64-mingw32-g++-posix --version | head -n 1), $jobs jobs"
-cmake --preset windows "$strict" >/dev/null
-grep -q '^CALDRINA_WARNINGS_AS_ERRORS:BOOL=ON$' build/windows/CMakeCache.txt ||
-  fail "the windows build does not treat warnings as errors"
-cmake --build --preset windows -j "$jobs"
 build="$PWD/build/windows"
-# Every program, the tests' too, stands alone: none imports a DLL of the
-# toolchain's runtime (libstdc++, libgcc, winpthread) or of Qt.
-for program in "$build"/*.exe; do
-  needs=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\tDLL Name: //p' |
-          grep -iE '^(lib|qt6)' || true)
-  [ -z "$needs" ] || fail "$(basename "$program") needs $needs beside it"
+
+windows_qt() {
+  local prefix
+  prefix=$(bash scripts/windows-qt.sh | tail -n 1)
+  echo "   $prefix: $(du -sh "$prefix" | cut -f1)"
+}
+windows_build() {
+  echo "   $(x86_64-w64-mingw32-g++-posix --version | head -n 1), in $build, $caldrina_jobs jobs"
+  caldrina_build_preset windows
+  grep -q '^CALDRINA_WARNINGS_AS_ERRORS:BOOL=ON$' "$build/CMakeCache.txt" ||
+    caldrina_fail "the windows build does not treat warnings as errors"
+  # Every program, the tests' too, stands alone: none imports a DLL of the
+  # toolchain's runtime (libstdc++, libgcc, winpthread) or of Qt.
+  local program needs
+  for program in "$build"/*.exe; do
+    needs=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\tDLL Name: //p' |
+            grep -iE '^(lib|qt6)' || true)
+    [ -z "$needs" ] || caldrina_fail "$(basename "$program") needs $needs beside it"
+  done
+  echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, none needing a DLL beside it"
+}
+windows_tests() {
+  echo "   under $(WINEDEBUG=-all wine --version) (64-bit), $caldrina_jobs jobs"
+  ctest --preset windows -j "$caldrina_jobs" || caldrina_fail "a test under Wine failed"
+}
+windows_packages() {
+  bash scripts/windows-package.sh "$build" build/packages
+}
+windows_install() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  bash scripts/windows-install-check.sh "build/packages/caldrina-$version-setup.exe"
+}
+
+for step in qt build tests packages install; do
+  echo "== Windows $step"
+  caldrina_timed "$step" "windows_$step"
 done
-echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, none needing a DLL beside it"
-step_done build
-
-echo "== model and window tests under $(WINEDEBUG=-all wine --version) (64-bit), $jobs jobs"
-ctest --preset windows -j "$jobs" || fail "a test under Wine failed"
-step_done tests
-
-echo "== Windows packages: installer and portable zip, in $PWD/build/packages"
-bash scripts/windows-package.sh build/windows build/packages
-step_done packages
-
-echo "== as a new user: install, start and uninstall under Wine"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
-bash scripts/windows-install-check.sh "build/packages/caldrina-$version-setup.exe"
-step_done install
-
-echo "windows-check: passed in ${SECONDS}s, $jobs jobs on $(nproc) cores (${times[*]})"
+echo "windows-check: passed in ${SECONDS}s, $caldrina_jobs jobs on $(nproc) cores ($(caldrina_times))"

@@ -10,11 +10,8 @@
 # Usage: windows-install-check.sh SETUP.exe
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-fail() {
-  echo "windows-install-check: $*" >&2
-  exit 1
-}
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "usage: windows-install-check.sh SETUP.exe"; fi
+. scripts/lib.sh
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then caldrina_fail "usage: windows-install-check.sh SETUP.exe"; fi
 setup=$(realpath "$1")
 export CALDRINA_WINE_PREFIX="$PWD/build/windows-wine/install-check"
 export WINEPREFIX="$CALDRINA_WINE_PREFIX"
@@ -39,16 +36,16 @@ value() {  # a value of the uninstaller's key, in the registry's 64-bit view
 echo "== silent install: $(basename "$setup") /S, in a fresh Wine prefix"
 run "$setup" /S
 settle
-[ -f "$folder/caldrina.exe" ] || fail "no caldrina.exe in Program Files\\Caldrina"
-[ -f "$folder/uninstall.exe" ] || fail "no uninstaller in Program Files\\Caldrina"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut Caldrina for every user"
+[ -f "$folder/caldrina.exe" ] || caldrina_fail "no caldrina.exe in Program Files\\Caldrina"
+[ -f "$folder/uninstall.exe" ] || caldrina_fail "no uninstaller in Program Files\\Caldrina"
+[ -f "$shortcut" ] || caldrina_fail "no Start-menu shortcut Caldrina for every user"
 echo "   installed: $(cd "$folder" && find . -maxdepth 1 | sed 1d | sort | tr '\n' ' ')and $(find "$folder/licenses" -type f | wc -l) licence files"
 for name in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString; do
   shown=$(value "$name")
-  [ -n "$shown" ] || fail "Apps & features has no $name for Caldrina"
+  [ -n "$shown" ] || caldrina_fail "Apps & features has no $name for Caldrina"
   echo "   Apps & features, $name: $shown"
 done
-[ "$(value DisplayName)" = Caldrina ] || fail "the Apps & features entry is not named Caldrina"
+[ "$(value DisplayName)" = Caldrina ] || caldrina_fail "the Apps & features entry is not named Caldrina"
 
 settle
 echo "== the installed program, started under Xvfb"
@@ -68,20 +65,20 @@ xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
   done
   tail -n 20 "$WINEPREFIX.log" >&2
   wineserver --kill
-  exit 1' || fail "the installed program showed no main window in 60 s"
+  exit 1' || caldrina_fail "the installed program showed no main window in 60 s"
 settle
 
 echo "== silent uninstall: uninstall.exe /S"
 run "C:\\Program Files\\Caldrina\\uninstall.exe" /S
 settle
-[ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && find . | tr '\n' ' ')"
-[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
-[ -z "$(value DisplayName)" ] || fail "the uninstaller left the Apps & features entry"
+[ ! -e "$folder" ] || caldrina_fail "the uninstaller left $(cd "$folder" && find . | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || caldrina_fail "the uninstaller left the Start-menu shortcut"
+[ -z "$(value DisplayName)" ] || caldrina_fail "the uninstaller left the Apps & features entry"
 settle
 # Nothing named after the program anywhere: files of the prefix's drive C:
 # or registry entries (Wine keeps the registry in the prefix's .reg files).
 left=$(find "$CALDRINA_WINE_PREFIX/drive_c" -iname '*caldrina*' | head -n 5)
-[ -z "$left" ] || fail "the uninstaller left $left"
+[ -z "$left" ] || caldrina_fail "the uninstaller left $left"
 left=$(grep -il caldrina "$CALDRINA_WINE_PREFIX"/*.reg || true)
-[ -z "$left" ] || fail "the registry still names Caldrina: $(grep -ih caldrina "$CALDRINA_WINE_PREFIX"/*.reg | head -n 3)"
+[ -z "$left" ] || caldrina_fail "the registry still names Caldrina: $(grep -ih caldrina "$CALDRINA_WINE_PREFIX"/*.reg | head -n 3)"
 echo "   nothing left: no file and no registry entry that names Caldrina"

@@ -12,27 +12,24 @@
 # Usage: windows-package.sh BUILD OUTPUT   (e.g. build/windows build/packages)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-fail() {
-  echo "windows-package: $*" >&2
-  exit 1
-}
-[ $# -eq 2 ] || fail "usage: windows-package.sh BUILD OUTPUT"
+. scripts/lib.sh
+[ $# -eq 2 ] || caldrina_fail "usage: windows-package.sh BUILD OUTPUT"
 build=$(realpath "$1")
 mkdir -p "$2"
 output=$(realpath "$2")
 exe="$build/caldrina.exe"
-[ -f "$exe" ] || fail "no $exe: build the windows preset first"
+[ -f "$exe" ] || caldrina_fail "no $exe: build the windows preset first"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 qt=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1/p' "$build/CMakeCache.txt")
-if [ -z "$version" ] || [ ! -d "$qt/licenses" ]; then fail "no version or no Qt licences for $build"; fi
+if [ -z "$version" ] || [ ! -d "$qt/licenses" ]; then caldrina_fail "no version or no Qt licences for $build"; fi
 
 # A GUI program, for x86-64, that imports only Windows' own DLLs: nothing of
 # Qt, of the C++ runtime or of winpthread beside it.
 kind=$(file -b "$exe")
-[[ "$kind" == "PE32+ executable"*"(GUI)"*"x86-64"* ]] || fail "caldrina.exe is $kind"
+[[ "$kind" == "PE32+ executable"*"(GUI)"*"x86-64"* ]] || caldrina_fail "caldrina.exe is $kind"
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
 strays=$(grep -viE '^(advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$dlls" || true)
-[ -z "$strays" ] || fail "caldrina.exe needs DLLs that Windows does not have: $strays"
+[ -z "$strays" ] || caldrina_fail "caldrina.exe needs DLLs that Windows does not have: $strays"
 echo "   caldrina.exe: $kind; imports $(wc -l <<<"$dlls") DLLs of Windows' own"
 
 scratch=$(mktemp -d)
@@ -58,9 +55,9 @@ echo "== the installer (makensis $(makensis -VERSION))"
 setup="$output/caldrina-$version-setup.exe"
 makensis -V2 -DVERSION="$version" -DFILES="$files" -DICON="$build/windows/caldrina.ico" \
   -DOUTFILE="$setup" packaging/windows/caldrina.nsi >"$scratch/makensis.log" 2>&1 ||
-  { cat "$scratch/makensis.log" >&2; fail "makensis failed"; }
+  { cat "$scratch/makensis.log" >&2; caldrina_fail "makensis failed"; }
 kind=$(file -b "$setup")
-[[ "$kind" == "PE32+ executable"*"x86-64"* ]] || fail "the installer is not a 64-bit program: $kind"
+[[ "$kind" == "PE32+ executable"*"x86-64"* ]] || caldrina_fail "the installer is not a 64-bit program: $kind"
 echo "   $setup: $(du -h "$setup" | cut -f1), $kind"
 
 echo "== the portable zip"

@@ -13,41 +13,40 @@
 # sets the build's jobs, by default every core)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-. scripts/deps.sh
-fail() {
-  echo "windows-qt: $*" >&2
-  exit 1
-}
-[ "$(caldrina_release)" = trixie ] || fail "builds on Debian 13 only (this is $(caldrina_release))"
+. scripts/lib.sh
+[ "$(caldrina_release)" = trixie ] || caldrina_fail "builds on Debian 13 only (this is $(caldrina_release))"
 caldrina_install_deps build windows
-jobs=${CALDRINA_JOBS:-$(nproc)}
+jobs=$caldrina_jobs
 top=$PWD
 toolchain="$top/cmake/toolchains/windows-mingw.cmake"
 
-# apt-get source needs deb-src entries: where there are none, the same
-# archives as the deb entries, in the same format as each file.
-if ! grep -Eqs '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
-  echo "== adding deb-src entries that mirror the deb ones" >&2
-  lists=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
-  sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' <<<"$lists" >/etc/apt/sources.list.d/caldrina-deb-src.list
-  for f in /etc/apt/sources.list.d/*.sources; do
-    if [ ! -f "$f" ] || [ "$(basename "$f")" = caldrina-deb-src.sources ]; then continue; fi
-    # deb822: each stanza whose Types has deb, again with Types: deb-src.
-    awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
-        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
-  done >/etc/apt/sources.list.d/caldrina-deb-src.sources
-  [ -s /etc/apt/sources.list.d/caldrina-deb-src.sources ] || rm /etc/apt/sources.list.d/caldrina-deb-src.sources
-  [ -s /etc/apt/sources.list.d/caldrina-deb-src.list ] || rm /etc/apt/sources.list.d/caldrina-deb-src.list
-  caldrina_sudo apt-get update -q >&2
-fi
+# apt-get source needs deb-src entries: the same archives as the machine's
+# deb entries, in the same format as each file, in an apt state of this
+# build's own (build/windows-qt/apt), so that the machine's own apt sources
+# and lists stay as they are.
+aptdir="$top/build/windows-qt/apt"
+rm -rf "$aptdir"
+mkdir -p "$aptdir/lists/partial" "$aptdir/parts" "$aptdir/cache/archives/partial"
+cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+  sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' >"$aptdir/sources.list" || true
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  # deb822: each stanza whose Types has deb, again with Types: deb-src.
+  awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
+      sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+done >"$aptdir/parts/deb-src.sources"
+own_apt=(-o "Dir::Etc::SourceList=$aptdir/sources.list" -o "Dir::Etc::SourceParts=$aptdir/parts"
+         -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir/cache" -o Debug::NoLocking=1)
+apt-get "${own_apt[@]}" update -q >"$aptdir/update.log" 2>&1 ||
+  { tail -n 20 "$aptdir/update.log" >&2; caldrina_fail "apt-get update of the deb-src entries failed"; }
 
 source_version() {  # the version that apt-get source would fetch
-  apt-get source --print-uris "$1" 2>/dev/null | sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g' | head -n 1
+  apt-get "${own_apt[@]}" source --print-uris "$1" 2>/dev/null | sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g' | head -n 1
 }
 installed() { dpkg-query -W -f='${Version}' "$1"; }
 base=$(source_version qt6-base)
 svg=$(source_version qt6-svg)
-if [ -z "$base" ] || [ -z "$svg" ]; then fail "apt-get source finds no qt6-base or qt6-svg source"; fi
+if [ -z "$base" ] || [ -z "$svg" ]; then caldrina_fail "apt-get source finds no qt6-base or qt6-svg source"; fi
 hash() { sha256sum <"$1" | cut -c1-16; }
 key="qt6-base=$base qt6-svg=$svg g++=$(installed g++-mingw-w64-x86-64-posix)"
 key+=" runtime=$(installed mingw-w64-x86-64-dev) googletest=$(installed googletest)"
@@ -75,7 +74,7 @@ start=$SECONDS
 cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
 (
   cd "$work"
-  apt-get source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
+  apt-get "${own_apt[@]}" source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
   qtbase=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   qtsvg=$(find . -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
   # What the program needs of Qt: widgets, SVG, the test library and the
@@ -109,11 +108,11 @@ cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF >gtest.log 2>&1 &&
     cmake --build gtest -j "$jobs" >>gtest.log 2>&1 && cmake --install gtest >>gtest.log 2>&1 ||
     { tail -n 40 gtest.log; exit 1; }
-) >&2 || fail "the build failed; its logs are in $work"
+) >&2 || caldrina_fail "the build failed; its logs are in $work"
 # The CPU time of this script's finished children: the compilers.
 cpu=$(( ($(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat) - cpu_before) / $(getconf CLK_TCK) ))
-[ -f "$prefix/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] || fail "no Qt6Svg in $prefix"
-[ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] || fail "no GoogleTest in $prefix"
+[ -f "$prefix/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] || caldrina_fail "no Qt6Svg in $prefix"
+[ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] || caldrina_fail "no GoogleTest in $prefix"
 rm -rf "$work"
 # Only the entry of the current key is kept.
 find "$cache_root" -mindepth 1 -maxdepth 1 -name 'windows-qt-*' ! -path "$entry" -exec rm -rf {} +
