@@ -17,6 +17,7 @@
 # POSIX sh, not bash: bash warns of every locale that the machine lacks.
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
 # With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale.
+# shellcheck disable=SC2317  # the set-up functions run through once()
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 state="$top/build/windows-wine"
@@ -81,4 +82,24 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE$name=\"\$$name\""
 done
 
-exec wine "$@"
+# The first program of a Wine session starts the prefix's own processes
+# (the wineserver, services.exe, explorer.exe), and they keep that
+# program's standard output and error open until the session ends: ctest,
+# which reads a test's output until every writer has closed it, would count
+# another test's run into this one (seen: a 0.02 s test taking 764 s). The
+# program writes into files instead, shown when it ends.
+out=$(mktemp "$state/out.XXXXXX")
+err=$(mktemp "$state/err.XXXXXX")
+trap 'rm -f "$out" "$err"' EXIT
+trap 'kill "$program" 2>/dev/null' INT TERM
+status=0
+wine "$@" >"$out" 2>"$err" &
+program=$!
+while ! wait "$program"; do
+  status=$?
+  # A signal ended the wait, not the program: wait again until it has gone.
+  kill -0 "$program" 2>/dev/null || break
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"
