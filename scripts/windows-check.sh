@@ -48,6 +48,10 @@ windows_build() {
 }
 windows_tests() {
   echo "   under $(WINEDEBUG=-all wine --version) (64-bit), $caldrina_jobs jobs"
+  # ctest sees only the runner's status: it must be the program's.
+  local status=0
+  sh scripts/wine-run.sh cmd.exe /c "exit /b 3" || status=$?
+  [ "$status" -eq 3 ] || caldrina_fail "wine-run.sh gives status $status for a program that ends with 3"
   ctest --preset windows -j "$caldrina_jobs" || caldrina_fail "a test under Wine failed"
 }
 windows_packages() {

@@ -13,7 +13,9 @@
 #   program and passes WINEQT_* on as QT_*, so each QT_x goes as WINEQT_x;
 # - the fonts: the offscreen platform of a Windows Qt reads fonts only from
 #   QT_QPA_FONTDIR, given here as one folder of the fonts that the Linux
-#   tests see (Qt does not look into subfolders).
+#   tests see (Qt does not look into subfolders);
+# - Wine's odd start: a window test that Wine gave no event window ends
+#   with exit status 75, and is started again, three times at most.
 # POSIX sh, not bash: bash warns of every locale that the machine lacks.
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
 # With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale.
@@ -91,15 +93,28 @@ done
 out=$(mktemp "$state/out.XXXXXX")
 err=$(mktemp "$state/err.XXXXXX")
 trap 'rm -f "$out" "$err"' EXIT
-trap 'kill "$program" 2>/dev/null' INT TERM
-status=0
-wine "$@" >"$out" 2>"$err" &
-program=$!
-while ! wait "$program"; do
-  status=$?
-  # A signal ended the wait, not the program: wait again until it has gone.
-  kill -0 "$program" 2>/dev/null || break
+signalled=
+trap 'signalled=1; kill "$program" 2>/dev/null' INT TERM
+run() {
+  wine "$@" >"$out" 2>"$err" &
+  program=$!
+  status=0
+  wait "$program" || status=$?
+  # A signal cut the wait short, not the program: wait until it has gone.
+  while kill -0 "$program" 2>/dev/null; do
+    status=0
+    wait "$program" || status=$?
+  done
+  cat "$out"
+  cat "$err" >&2
+  # Wine ends a program on SIGTERM with status 0: a stopped run is no pass.
+  if [ -n "$signalled" ]; then status=143; fi
+}
+# Exit status 75: the window tests' main found that Wine gave Qt no event
+# window (tests/ui/testsupport.h), so the run proved nothing: start it again.
+for try in 1 2 3; do
+  run "$@"
+  if [ "$status" -ne 75 ] || [ "$try" -eq 3 ] || [ -n "$signalled" ]; then break; fi
+  echo "wine-run: $(basename "$1"): no event window in run $try, starting it again" >&2
 done
-cat "$out"
-cat "$err" >&2
 exit "$status"

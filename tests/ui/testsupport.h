@@ -36,7 +36,9 @@
 // screen in its static initMain() with UseOffscreenScreen, or screens of its
 // own with UseOffscreenConfiguration. A run in a locale to which the system
 // gives another decimal separator than Qt's data for it (ar_EG.UTF-8 under
-// Wine) is skipped, with exit status 77 (SystemSeparatorAsAsked).
+// Wine) is skipped, with exit status 77 (SystemSeparatorAsAsked). A run
+// whose event loop Qt could not set up ends with exit status 75, for the
+// Wine runner to start again (EventWindowWatch).
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -57,6 +59,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "form1.h"
@@ -271,6 +274,43 @@ inline void UseOffscreenScreen(int width, int height)
             .toUtf8());
 }
 
+// Under Wine, a program started while many others start can fail to get
+// the hidden window through which Qt's Windows event loop runs its timers
+// and posted events; Qt warns once and goes on, and later a timer stops for
+// good: seen twice, a test waiting 550-750 s on a box that the poller never
+// answered. Such a run is worth nothing, so the test main ends it at once
+// with kRunAgainStatus, and scripts/wine-run.sh starts the program again.
+inline constexpr int kRunAgainStatus = 75;  // EX_TEMPFAIL
+
+class EventWindowWatch {
+public:
+    EventWindowWatch() { previous() = qInstallMessageHandler(&EventWindowWatch::handle); }
+    ~EventWindowWatch() { qInstallMessageHandler(previous()); }
+    EventWindowWatch(const EventWindowWatch&) = delete;
+    EventWindowWatch& operator=(const EventWindowWatch&) = delete;
+
+    [[nodiscard]] static bool failed() { return failedFlag(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("CreateWindow() for QEventDispatcherWin32 internal window failed")))
+            failedFlag() = true;
+        if (previous() != nullptr)
+            previous()(type, context, message);
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static bool& failedFlag()
+    {
+        static bool flag = false;
+        return flag;
+    }
+};
+
 }  // namespace caldrina::test
 
 #define CALDRINA_TEST_MAIN(TestObject)                                      \
@@ -278,7 +318,14 @@ inline void UseOffscreenScreen(int width, int height)
     {                                                                       \
         caldrina::test::UseOffscreenScreen(1600, 1200);                     \
         QTest::Internal::callInitMain<TestObject>();                        \
+        std::optional<caldrina::test::EventWindowWatch> watch(std::in_place); \
         QApplication app(argc, argv);                                       \
+        watch.reset();                                                      \
+        if (caldrina::test::EventWindowWatch::failed()) {                   \
+            std::puts("no event window: Qt's event loop cannot run here, "  \
+                      "so the run is ended for a new start");               \
+            return caldrina::test::kRunAgainStatus;                         \
+        }                                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                            \
         caldrina::SetUpApplication(app);                                    \
         if (QString skip; !caldrina::test::SystemSeparatorAsAsked(&skip)) { \
