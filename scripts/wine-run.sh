@@ -14,8 +14,9 @@
 # - the fonts: the offscreen platform of a Windows Qt reads fonts only from
 #   QT_QPA_FONTDIR, given here as one folder of the fonts that the Linux
 #   tests see (Qt does not look into subfolders);
-# - Wine's odd start: a window test that Wine gave no event window ends
-#   with exit status 75, and is started again, three times at most.
+# - Wine's odd starts: a window test that Wine gave no event window (exit
+#   status 75), or a program that met its wineserver ending, is started
+#   again, three times at most.
 # POSIX sh, not bash: bash warns of every locale that the machine lacks.
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
 # With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale.
@@ -110,11 +111,21 @@ run() {
   # Wine ends a program on SIGTERM with status 0: a stopped run is no pass.
   if [ -n "$signalled" ]; then status=143; fi
 }
-# Exit status 75: the window tests' main found that Wine gave Qt no event
-# window (tests/ui/testsupport.h), so the run proved nothing: start it again.
+# Two runs that proved nothing are started again: exit status 75, where the
+# window tests' main found that Wine gave Qt no event window
+# (tests/ui/testsupport.h), and a program that reached a wineserver just as
+# it ended, after the session's last program (seen with 2 cores, where the
+# tests rarely overlap), which fails before it runs.
 for try in 1 2 3; do
   run "$@"
-  if [ "$status" -ne 75 ] || [ "$try" -eq 3 ] || [ -n "$signalled" ]; then break; fi
-  echo "wine-run: $(basename "$1"): no event window in run $try, starting it again" >&2
+  if [ -n "$signalled" ] || [ "$try" -eq 3 ]; then break; fi
+  if [ "$status" -eq 75 ]; then
+    why="no event window"
+  elif [ "$status" -ne 0 ] && grep -q '^wine client error' "$err"; then
+    why="the wineserver was ending"
+  else
+    break
+  fi
+  echo "wine-run: $(basename "$1"): $why in run $try, starting it again" >&2
 done
 exit "$status"
