@@ -3,8 +3,6 @@
 #include "blockqueue.h"
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -55,15 +53,6 @@ double LargestOf(const std::vector<double>& samples) noexcept
             largest = lane[l];
     }
     return largest == 0 ? RunningLargest(samples) : largest;
-}
-
-// Equal exponents give equal frequencies; otherwise the two powers are compared.
-bool SameFrequency(double scanExponent, double sweepExponent, double sweepFrequency) noexcept
-{
-    if (std::bit_cast<std::uint64_t>(scanExponent) == std::bit_cast<std::uint64_t>(sweepExponent))
-        return true;
-    return std::bit_cast<std::uint64_t>(std::pow(10.0, scanExponent)) ==
-           std::bit_cast<std::uint64_t>(sweepFrequency);
 }
 
 }  // namespace caldrina

@@ -7,6 +7,8 @@
 // maxima, and the test that lets one grid's result stand for the other's.
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -92,8 +94,15 @@ template <std::size_t K>
 
 // A scan sample can take a sweep sample's response only when their
 // frequencies agree in every bit: true when the exponents are the same
-// double, or else the scan's power of ten is the sweep's frequency.
-[[nodiscard]] bool SameFrequency(double scanExponent, double sweepExponent,
-                                 double sweepFrequency) noexcept;
+// double, or else the scan's power of ten is the sweep's frequency. Inline:
+// the sweep's store asks it for every sample it may share.
+[[nodiscard]] inline bool SameFrequency(double scanExponent, double sweepExponent,
+                                        double sweepFrequency) noexcept
+{
+    if (std::bit_cast<std::uint64_t>(scanExponent) == std::bit_cast<std::uint64_t>(sweepExponent))
+        return true;
+    return std::bit_cast<std::uint64_t>(std::pow(10.0, scanExponent)) ==
+           std::bit_cast<std::uint64_t>(sweepFrequency);
+}
 
 }  // namespace caldrina

@@ -23,18 +23,28 @@ struct ScanReference {
     std::vector<double> moduli, phases, slots;
 };
 
+// ResponseAt at 10^exponentOf(i) for i = 0..last, one call after another,
+// each result appended to moduli and phases.
+template <class ExponentOf>
+void RespondInTurn(Modulo1& ref, std::int64_t last, ExponentOf exponentOf,
+                   std::vector<double>& moduli, std::vector<double>& phases)
+{
+    for (std::int64_t i = 0; i <= last; ++i) {
+        ref.f = std::pow(10.0, exponentOf(i));
+        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
+        moduli.push_back(ref.ModuloG);
+        phases.push_back(ref.FaseG);
+    }
+}
+
 inline ScanReference PerSampleScan(const example::Circuit& c, std::int32_t n)
 {
     Modulo1 ref;
     example::Load(ref, c, n);
     ScanReference out;
     const double steps = static_cast<double>(n);
-    for (std::int64_t i = 0; i <= n; ++i) {
-        ref.f = std::pow(10.0, ScanExponent(i, steps));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
+    RespondInTurn(ref, n, [&](std::int64_t i) { return ScanExponent(i, steps); }, out.moduli,
+                  out.phases);
     // Each maximum starts from the first sample and moves on ties.
     for (std::size_t i = 0; i < out.moduli.size(); ++i) {
         if (i == 0 || out.moduli[i] >= ref.ModuloGMax)
@@ -76,12 +86,10 @@ inline SweepReference PerSampleSweep(const example::Circuit& c, std::int32_t n, 
     example::Load(ref, c, n);
     SweepReference out;
     const double steps = static_cast<double>(n);
-    for (std::int64_t j = 0; j <= std::int64_t{n} + 1; ++j) {
-        ref.f = std::pow(10.0, SweepExponent(j, k, steps, lower));
-        ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
-        out.moduli.push_back(ref.ModuloG);
-        out.phases.push_back(ref.FaseG);
-    }
+    RespondInTurn(
+        ref, std::int64_t{n} + 1,
+        [&](std::int64_t j) { return SweepExponent(j, k, steps, lower); }, out.moduli,
+        out.phases);
     out.moduli.push_back(0);
     out.phases.push_back(0);
     return out;
