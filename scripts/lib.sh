@@ -88,6 +88,66 @@ caldrina_stale_stamp() {
   fi
 }
 
+# The build caches kept outside the clone (CI starts from a fresh one).
+caldrina_cache_root() {
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
+}
+
+# caldrina_cached_build NAME KEY BUILD: the cache entry NAME-<hash of KEY>,
+# built by `BUILD ENTRY` unless a finished one of that key is there; prints
+# its path on its last line. Two runs on one machine (a developer's and
+# CI's, two CI clones, a host and its Debian root, which share the cache)
+# take turns under a lock held for the whole build, so that neither removes
+# the other's half-made entry: the second waits, then reuses the first's.
+# BUILD fills ENTRY/, which is a link to a stage folder until BUILD has
+# ended well; only then is the stage moved into place and, last, the
+# marker written, so an entry with a marker is whole. Paths that BUILD
+# writes into its files name ENTRY, right before and after the move.
+# Entries of other keys are removed once unused for two days (a reuse
+# touches the marker), so that a run of another commit keeps its own.
+caldrina_cached_build() {
+  local name=$1 key=$2 build=$3 root entry stage status=0 start lock
+  root=$(caldrina_cache_root)
+  mkdir -p "$root"
+  entry="$root/$name-$(sha256sum <<<"$key" | cut -c1-16)"
+  stage="$entry.new"
+  exec {lock}>"$root/$name.lock"
+  if ! flock -n "$lock"; then
+    echo "== $name: another run is building it; waiting ($root/$name.lock)" >&2
+    flock "$lock"
+  fi
+  if [ -f "$entry/made" ] && [ "$(sed -n 's/^key: //p' "$entry/made")" = "$key" ]; then
+    touch "$entry/made"
+    echo "== reusing $entry ($(sed -n 's/^built: //p' "$entry/made"))" >&2
+  else
+    rm -rf "$entry" "$stage"
+    mkdir -p "$stage"
+    ln -s "$(basename "$stage")" "$entry"
+    start=$SECONDS
+    "$build" "$entry" >&2 || status=$?
+    rm -f "$entry"
+    if [ "$status" -ne 0 ]; then
+      rm -rf "$stage"
+      caldrina_fail "building $name failed (status $status)"
+    fi
+    mv -T "$stage" "$entry"
+    {
+      echo "key: $key"
+      echo "built: $(date -u +%FT%TZ) in $((SECONDS - start)) s, $(du -sh "$entry" | cut -f1)"
+    } >"$entry/made.new"
+    mv "$entry/made.new" "$entry/made"
+    echo "== $name built: $(sed -n 's/^built: //p' "$entry/made")" >&2
+  fi
+  # Stages of runs that were killed, and entries of keys unused for days.
+  find "$root" -mindepth 1 -maxdepth 1 -name "$name-*.new" ! -path "$stage" -exec rm -rf {} +
+  find "$root" -mindepth 1 -maxdepth 1 -name "$name-*" ! -path "$entry" ! -name '*.new' |
+    while read -r old; do
+      [ -n "$(find "$old/made" -newermt '-2 days' 2>/dev/null)" ] || rm -rf "$old"
+    done
+  exec {lock}>&-
+  echo "$entry"
+}
+
 # Configures a preset with warnings as errors and builds it (further
 # arguments go to the build, e.g. --target NAME).
 caldrina_build_preset() {

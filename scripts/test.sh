@@ -59,7 +59,7 @@ step_reuse() {
 }
 step_shellcheck() {
   caldrina_install_deps check
-  shellcheck -x scripts/*.sh tests/ui/*.sh .ci/run
+  shellcheck -x scripts/*.sh tests/ui/*.sh tests/scripts/*.sh .ci/run
 }
 step_package() {
   release_build

@@ -46,13 +46,32 @@ windows_build() {
   done
   echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, none needing a DLL beside it"
 }
+# Runs that the Wine runner started again (its retries.log): more than this
+# many in one run of the tests fails the step, so that a growing Wine
+# flakiness is seen, not hidden.
+retries_allowed=5
 windows_tests() {
   echo "   under $(WINEDEBUG=-all wine --version) (64-bit), $caldrina_jobs jobs"
   # ctest sees only the runner's status: it must be the program's.
-  local status=0
+  local status=0 locale locales retries
   sh scripts/wine-run.sh cmd.exe /c "exit /b 3" || status=$?
   [ "$status" -eq 3 ] || caldrina_fail "wine-run.sh gives status $status for a program that ends with 3"
-  ctest --preset windows -j "$caldrina_jobs" || caldrina_fail "a test under Wine failed"
+  # Every locale's prefix is made before the tests, one after another, so
+  # that no test waits for one or meets one half made.
+  locales=$(ctest --preset windows --show-only=json-v1 | grep -oE '\b[A-Za-z]{1,3}(_[A-Z]{2})?\.UTF-8\b' | sort -u)
+  for locale in $locales; do
+    LC_ALL=$locale sh scripts/wine-run.sh --prepare || caldrina_fail "cannot prepare Wine for $locale"
+  done
+  echo "   Wine prefixes made for $(echo "$locales" | paste -sd' ' -)"
+  rm -f build/windows-wine/retries.log
+  status=0
+  ctest --preset windows -j "$caldrina_jobs" || status=$?
+  retries=$(wc -l <build/windows-wine/retries.log 2>/dev/null || echo 0)
+  echo "   runs started again: $retries"
+  [ "$retries" -eq 0 ] || sed 's/^/     /' build/windows-wine/retries.log
+  [ "$status" -eq 0 ] || caldrina_fail "a test under Wine failed"
+  [ "$retries" -le "$retries_allowed" ] ||
+    caldrina_fail "$retries runs under Wine had to be started again, more than $retries_allowed"
 }
 windows_packages() {
   bash scripts/windows-package.sh "$build" build/packages

@@ -7,7 +7,9 @@
 # or reuses the one already built. It is kept in ~/.cache/caldrina, outside
 # the clone (CI starts from a fresh one), under a key made of the source
 # versions, the compiler's and the runtime's versions and the hashes of this
-# script and of the toolchain file; build/windows-qt/prefix links to it.
+# script and of the toolchain file, and built under the cache's lock
+# (caldrina_cached_build in lib.sh), so that two runs at once take turns;
+# build/windows-qt/prefix links to it.
 # Runs on Debian 13 (scripts/windows-check.sh enters its root on Debian 12).
 # Usage: windows-qt.sh   (prints the prefix on its last line; CALDRINA_JOBS
 # sets the build's jobs, by default every core)
@@ -51,74 +53,59 @@ hash() { sha256sum <"$1" | cut -c1-16; }
 key="qt6-base=$base qt6-svg=$svg g++=$(installed g++-mingw-w64-x86-64-posix)"
 key+=" runtime=$(installed mingw-w64-x86-64-dev) googletest=$(installed googletest)"
 key+=" script=$(hash "${BASH_SOURCE[0]}") toolchain=$(hash "$toolchain")"
-cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
-entry="$cache_root/windows-qt-$(sha256sum <<<"$key" | cut -c1-16)"
-prefix="$entry/prefix"
+
+build_qt() {  # ENTRY: the static Qt into ENTRY/prefix
+  local prefix="$1/prefix" work="$top/build/windows-qt/work" start=$SECONDS cpu_before cpu
+  echo "== building the Windows Qt into $prefix, $jobs jobs: $key"
+  rm -rf "$work"
+  mkdir -p "$work"
+  export CALDRINA_WINDOWS_QT="$prefix"
+  cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$BASHPID/stat)
+  (
+    cd "$work"
+    apt-get "${own_apt[@]}" source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
+    qtbase=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    qtsvg=$(find . -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
+    # What the program needs of Qt: widgets, SVG, the test library and the
+    # Windows and offscreen platforms; no OpenGL, D-Bus, SQL, network or
+    # printing. Tablet input stays off: Debian's source drops wintab.h.
+    mkdir base && cd base
+    "../$qtbase/configure" -prefix "$prefix" -release -static -static-runtime \
+      -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
+      -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport \
+      -no-feature-tabletevent -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" >configure.log 2>&1 ||
+      { tail -n 40 configure.log; exit 1; }
+    cmake --build . -j "$jobs" >build.log 2>&1 || { grep -m 20 -B 5 -A 10 'error' build.log | head -n 60; exit 1; }
+    cmake --install . >install.log 2>&1 || { tail -n 20 install.log; exit 1; }
+    cd ..
+    cmake -G Ninja -S "$qtsvg" -B svg -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >svg.log 2>&1 &&
+      cmake --build svg -j "$jobs" >>svg.log 2>&1 && cmake --install svg >>svg.log 2>&1 ||
+      { tail -n 40 svg.log; exit 1; }
+    # What the packages carry beside the program: Qt's licence texts and
+    # Debian's copyright files of both sources, which name every part and its
+    # licence, and which sources they are.
+    for source in "$qtbase" "$qtsvg"; do
+      name=$(basename "$source" | sed 's/-[0-9].*//')
+      mkdir -p "$prefix/licenses/$name"
+      cp -r "$source/LICENSES" "$prefix/licenses/$name/"
+      cp "$source/debian/copyright" "$prefix/licenses/$name/copyright"
+    done
+    printf 'qt6-base %s\nqt6-svg %s\n' "$base" "$svg" >"$prefix/licenses/sources"
+    cmake -G Ninja -S /usr/src/googletest -B gtest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF >gtest.log 2>&1 &&
+      cmake --build gtest -j "$jobs" >>gtest.log 2>&1 && cmake --install gtest >>gtest.log 2>&1 ||
+      { tail -n 40 gtest.log; exit 1; }
+  ) || { echo "the build failed; its logs are in $work"; return 1; }
+  # The CPU time of this script's finished children: the compilers.
+  cpu=$(( ($(awk '{print $14 + $15 + $16 + $17}' /proc/$BASHPID/stat) - cpu_before) / $(getconf CLK_TCK) ))
+  [ -f "$prefix/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] || { echo "no Qt6Svg in $prefix"; return 1; }
+  [ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] || { echo "no GoogleTest in $prefix"; return 1; }
+  rm -rf "$work"
+  echo "== the Windows Qt took $((SECONDS - start)) s, $cpu s of CPU, $jobs jobs"
+}
+entry=$(caldrina_cached_build windows-qt "$key" build_qt | tail -n 1)
 mkdir -p build/windows-qt
-ln -sfn "$prefix" build/windows-qt/prefix
-
-if [ -f "$entry/made" ] && [ "$(sed -n 's/^key: //p' "$entry/made")" = "$key" ]; then
-  echo "== reusing the Windows Qt in $prefix ($(sed -n 's/^built: //p' "$entry/made"))" >&2
-  echo "$prefix"
-  exit 0
-fi
-
-echo "== building the Windows Qt into $prefix, $jobs jobs: $key" >&2
-rm -rf "$entry"
-mkdir -p "$entry"
-work="$top/build/windows-qt/work"
-rm -rf "$work"
-mkdir -p "$work"
-export CALDRINA_WINDOWS_QT="$prefix"
-start=$SECONDS
-cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
-(
-  cd "$work"
-  apt-get "${own_apt[@]}" source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
-  qtbase=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  qtsvg=$(find . -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
-  # What the program needs of Qt: widgets, SVG, the test library and the
-  # Windows and offscreen platforms; no OpenGL, D-Bus, SQL, network or
-  # printing. Tablet input stays off: Debian's source drops wintab.h.
-  mkdir base && cd base
-  "../$qtbase/configure" -prefix "$prefix" -release -static -static-runtime \
-    -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
-    -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport \
-    -no-feature-tabletevent -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" >configure.log 2>&1 ||
-    { tail -n 40 configure.log; exit 1; }
-  cmake --build . -j "$jobs" >build.log 2>&1 || { grep -m 20 -B 5 -A 10 'error' build.log | head -n 60; exit 1; }
-  cmake --install . >install.log 2>&1 || { tail -n 20 install.log; exit 1; }
-  cd ..
-  cmake -G Ninja -S "$qtsvg" -B svg -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >svg.log 2>&1 &&
-    cmake --build svg -j "$jobs" >>svg.log 2>&1 && cmake --install svg >>svg.log 2>&1 ||
-    { tail -n 40 svg.log; exit 1; }
-  # What the packages carry beside the program: Qt's licence texts and
-  # Debian's copyright files of both sources, which name every part and its
-  # licence, and which sources they are.
-  for source in "$qtbase" "$qtsvg"; do
-    name=$(basename "$source" | sed 's/-[0-9].*//')
-    mkdir -p "$prefix/licenses/$name"
-    cp -r "$source/LICENSES" "$prefix/licenses/$name/"
-    cp "$source/debian/copyright" "$prefix/licenses/$name/copyright"
-  done
-  printf 'qt6-base %s\nqt6-svg %s\n' "$base" "$svg" >"$prefix/licenses/sources"
-  cmake -G Ninja -S /usr/src/googletest -B gtest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF >gtest.log 2>&1 &&
-    cmake --build gtest -j "$jobs" >>gtest.log 2>&1 && cmake --install gtest >>gtest.log 2>&1 ||
-    { tail -n 40 gtest.log; exit 1; }
-) >&2 || caldrina_fail "the build failed; its logs are in $work"
-# The CPU time of this script's finished children: the compilers.
-cpu=$(( ($(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat) - cpu_before) / $(getconf CLK_TCK) ))
-[ -f "$prefix/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] || caldrina_fail "no Qt6Svg in $prefix"
-[ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] || caldrina_fail "no GoogleTest in $prefix"
-rm -rf "$work"
-# Only the entry of the current key is kept.
-find "$cache_root" -mindepth 1 -maxdepth 1 -name 'windows-qt-*' ! -path "$entry" -exec rm -rf {} +
-{
-  echo "key: $key"
-  echo "built: $(date -u +%FT%TZ) in $((SECONDS - start)) s, $cpu s of CPU, $jobs jobs, $(du -sh "$prefix" | cut -f1)"
-} >"$entry/made"
-echo "== Windows Qt built: $(sed -n 's/^built: //p' "$entry/made")" >&2
-echo "$prefix"
+ln -sfn "$entry/prefix" build/windows-qt/prefix
+echo "$entry/prefix"

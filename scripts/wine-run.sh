@@ -16,24 +16,35 @@
 #   tests see (Qt does not look into subfolders);
 # - Wine's odd starts: a window test that Wine gave no event window (exit
 #   status 75), or a program that met its wineserver ending, is started
-#   again, three times at most.
+#   again, three times at most; each new start is logged with its cause in
+#   build/windows-wine/retries.log, which windows-check.sh counts.
+# What it sets up (the locale, the prefix, the fonts folder) counts as made
+# only once its making has ended well: it is made under a lock and its
+# marker, written last, is checked under the same lock, so that a run never
+# uses what another run is still making. windows-check.sh makes them all
+# before the tests (--prepare), one after another.
 # POSIX sh, not bash: bash warns of every locale that the machine lacks.
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
-# With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale.
+#        wine-run.sh --prepare   (makes what the locale's runs use, then ends)
+# With CALDRINA_WINE_PREFIX set, that prefix is used whatever the locale;
+# CALDRINA_WINE_STATE names another folder than build/windows-wine.
 # shellcheck disable=SC2317  # the set-up functions run through once()
 set -eu
+# A stop asked for before the program has started ends the runner at once;
+# after, it ends the program, whose status then is no pass.
+signalled='' program=''
+trap 'signalled=1; if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; else exit 143; fi' INT TERM
 top=$(cd "$(dirname "$0")/.." && pwd)
-state="$top/build/windows-wine"
+state=${CALDRINA_WINE_STATE:-$top/build/windows-wine}
 locale=${LC_ALL:-${LANG:-C.UTF-8}}
 prefix=${CALDRINA_WINE_PREFIX:-$state/$locale}
 mkdir -p "$state"
 
-# once FILE COMMAND...: runs the command, which makes FILE, unless an earlier
-# run has made it; parallel runs wait for each other.
+# once FILE COMMAND...: runs the command, which makes FILE last, unless an
+# earlier run has made it; runs wait for each other, and look under the lock.
 once() {
   made=$1
   shift
-  [ -e "$made" ] && return 0
   (
     flock 9
     [ -e "$made" ] || "$@"
@@ -42,11 +53,14 @@ once() {
 
 make_locale() {
   mkdir -p "$state/locales"
+  rm -rf "$state/locales/$locale.new"
   # localedef exits with 1 on mere warnings; what counts is the locale.
-  localedef -i "${locale%%.*}" -f "${locale#*.}" "$state/locales/$locale" \
+  localedef -i "${locale%%.*}" -f "${locale#*.}" "$state/locales/$locale.new" \
     >"$state/locales/$locale.log" 2>&1 || true
-  [ -e "$state/locales/$locale/LC_NUMERIC" ] ||
+  [ -e "$state/locales/$locale.new/LC_NUMERIC" ] ||
     { echo "wine-run: cannot generate $locale: $(tail -n 1 "$state/locales/$locale.log")" >&2; exit 1; }
+  rm -rf "$state/locales/$locale"
+  mv -T "$state/locales/$locale.new" "$state/locales/$locale"
 }
 wanted=$(echo "$locale" | sed 's/\.UTF-8$/.utf8/')
 if ! locale -a 2>/dev/null | grep -qixF "$wanted"; then
@@ -63,21 +77,42 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$state/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR" 2>/dev/null || [ -d "$XDG_RUNTIME_DIR" ]
 fi
-make_prefix() {
-  if ! wine wineboot --init >/dev/null 2>&1 || ! wineserver --wait; then
-    echo "wine-run: cannot make the Wine prefix $prefix" >&2
-    exit 1
-  fi
+# The prefix is whole once wineboot has ended well and its wineserver has
+# gone: only then is its marker written. A failed making is tried once more
+# in a prefix made anew, then named with Wine's own last words.
+boot_prefix() {
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+  wine wineboot --init >"$prefix.wineboot.log" 2>&1 && wineserver --wait
 }
-once "$prefix/system.reg" make_prefix
+make_prefix() {
+  if ! boot_prefix; then
+    echo "wine-run: $prefix: wineboot failed, making the prefix again" >&2
+    echo "$locale: making the prefix again ($(tail -n 1 "$prefix.wineboot.log"))" >>"$state/retries.log"
+    boot_prefix || {
+      echo "wine-run: cannot make the Wine prefix $prefix; Wine said:" >&2
+      tail -n 5 "$prefix.wineboot.log" | sed 's/^/  /' >&2
+      exit 1
+    }
+  fi
+  date -u +%FT%TZ >"$prefix/caldrina-made"
+}
+once "$prefix/caldrina-made" make_prefix
 
 make_fonts() {
+  for folder in liberation dejavu; do
+    [ -d "/usr/share/fonts/truetype/$folder" ] ||
+      { echo "wine-run: no fonts in /usr/share/fonts/truetype/$folder (fonts-liberation, fonts-dejavu-core)" >&2; exit 1; }
+  done
+  rm -rf "$state/fonts.new"
   mkdir -p "$state/fonts.new"
   find /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu \
     -name '*.ttf' -exec ln -sf {} "$state/fonts.new/" \;
+  rm -rf "$state/fonts"
   mv -T "$state/fonts.new" "$state/fonts"
 }
 once "$state/fonts" make_fonts
+[ "${1:-}" = --prepare ] && exit 0
 : "${QT_QPA_FONTDIR:=Z:$state/fonts}"
 export QT_QPA_FONTDIR
 
@@ -94,8 +129,6 @@ done
 out=$(mktemp "$state/out.XXXXXX")
 err=$(mktemp "$state/err.XXXXXX")
 trap 'rm -f "$out" "$err"' EXIT
-signalled=
-trap 'signalled=1; kill "$program" 2>/dev/null' INT TERM
 run() {
   wine "$@" >"$out" 2>"$err" &
   program=$!
@@ -127,5 +160,6 @@ for try in 1 2 3; do
     break
   fi
   echo "wine-run: $(basename "$1"): $why in run $try, starting it again" >&2
+  echo "$(basename "$1") in $locale: $why in run $try" >>"$state/retries.log"
 done
 exit "$status"

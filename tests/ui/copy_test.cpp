@@ -457,7 +457,10 @@ private slots:
         const QList<QTranslator*> installed = qApp->findChildren<QTranslator*>();
         for (QTranslator* translator : installed)
             QVERIFY(QCoreApplication::removeTranslator(translator));
+        // A folder that could not be made has an empty path, which would send
+        // InstallQtItalian to the catalogue built into the program.
         const QTemporaryDir empty;
+        QVERIFY2(empty.isValid(), qPrintable(QStringLiteral("cannot make an empty folder: ") + empty.errorString()));
         QVERIFY(!caldrina::InstallQtItalian(*qApp, empty.path()));
         QMenu* menu = RightClickMenu(form().Label13, form().Label13->rect().center());
         const QStringList words = menu != nullptr ? MenuWords(menu) : QStringList();

@@ -236,7 +236,8 @@ inline bool SystemSeparatorAsAsked(QString* message)
 // Under the offscreen platform, the screens that the given configuration
 // (Qt's JSON, written to a file of the given name) describes, for the
 // application created after this call. False, and nothing changed, on
-// other platforms or when the file cannot be written.
+// other platforms. A file that cannot be written ends the test with what
+// failed: the test would otherwise run on the wrong screens.
 inline bool UseOffscreenConfiguration(const QString& name, const QByteArray& json)
 {
     if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
@@ -248,11 +249,13 @@ inline bool UseOffscreenConfiguration(const QString& name, const QByteArray& jso
 #else
     static QTemporaryDir dir;
 #endif
+    if (!dir.isValid())
+        qFatal("cannot make a folder for the screen configuration: %s", qPrintable(dir.errorString()));
     QString path = dir.filePath(name);
     QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(json);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush())
+        qFatal("cannot write the screen configuration %s: %s", qPrintable(path),
+               qPrintable(file.errorString()));
     file.close();
 #if defined(Q_OS_WIN)
     path = QDir::current().relativeFilePath(path);
