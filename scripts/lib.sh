@@ -59,8 +59,13 @@ caldrina_install_deps() {
   done
   if [ "${#missing[@]}" -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    caldrina_sudo apt-get update -q
-    caldrina_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Two runs at once on one machine take turns (apt-get update fails at
+    # once where another holds its lists), and an install waits for any
+    # other dpkg, rather than fail.
+    # shellcheck disable=SC2016  # expanded by the inner shell
+    caldrina_sudo flock /var/lock/caldrina-apt.lock sh -c 'apt-get update -q &&
+      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+        --no-install-recommends "$@"' sh "${missing[@]}"
   fi
 }
 
