@@ -63,7 +63,7 @@ caldrina_install_deps() {
     # once where another holds its lists), and an install waits for any
     # other dpkg, rather than fail.
     # shellcheck disable=SC2016  # expanded by the inner shell
-    caldrina_sudo flock /var/lock/caldrina-apt.lock sh -c 'apt-get update -q &&
+    caldrina_sudo flock /var/lib/apt/caldrina-install.lock sh -c 'apt-get update -q &&
       DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
         --no-install-recommends "$@"' sh "${missing[@]}"
   fi
