@@ -81,6 +81,8 @@ private:
     void FitCaptions(std::span<QLabel* const> labels);
     void SetTabOrder();
     void ConnectButtons();
+    // The focus frame stays on whatever has the focus, however it came there.
+    void KeepFocusFrame(QWidget* old, QWidget* now);
     // Hides every window and leaves the event loop: the end of the program.
     void EndProgram();
 
@@ -98,6 +100,7 @@ private:
     LineSink& PlotLines(int k) override;
 
     Modulo1& state_;
+    QMetaObject::Connection focusFrame_;  // KeepFocusFrame's
     std::array<QPointer<PlotForm>, 6> plotForms_{};
     QButtonGroup* options_ = nullptr;  // Option1..Option6, one exclusive group
 
