@@ -395,14 +395,14 @@ PlotOutcome ShownDrawnAndLabelled(const Modulo1& m, int k, int lowerDecadeIndex,
 
 }  // namespace
 
-PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
+PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, kPlotWindows>& options,
                          const CircuitTexts& t, PlotTarget& target,
                          std::string_view decimalSeparator)
 {
     PlotOutcome out;
     m.PlotMode = 0;
     int k = 0;
-    for (int i = 0; i < 6 && k == 0; ++i) {
+    for (int i = 0; i < kPlotWindows && k == 0; ++i) {
         if (options[static_cast<std::size_t>(i)])
             k = i + 1;
     }
