@@ -226,14 +226,25 @@ PlotFieldsOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool
     return out;
 }
 
-// The design formulas in their written order; R1, R2 and RB in kohm.
+// The least gain in dB, 20 log10(2 - z^2) with ln(10) computed at run time,
+// from zz = z^2: below it the design has no real solution. None when
+// z^2 >= 2, where the logarithm has no value and every gain has a solution.
+std::optional<double> LeastGainDb(double zz) noexcept
+{
+    if (!(zz < 2))
+        return std::nullopt;
+    return 20 * std::log(2 - zz) / std::log(10.0);
+}
+
+// The design formulas in their written order, from z and zz = z^2; R1, R2
+// and RB in kohm.
 struct DesignedResistors {
     double R1, R2, RB;
 };
 
-DesignedResistors DesignResistors(double z, double A, double C, double ft, double RA) noexcept
+DesignedResistors DesignResistors(double z, double zz, double A, double C, double ft,
+                                  double RA) noexcept
 {
-    const double zz = std::pow(z, 2);
     const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
     const double r = std::sqrt(1 - 2 * zz + q);
     const double wn = ft * kTwoPi / r;
@@ -270,13 +281,12 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     const double z = values[kDesignZ];
     const double A = values[kDesignA];
 
-    // With z^2 >= 2 the least gain has no value, and every gain has a real
-    // solution: the bound is left empty and not checked.
+    // Without a least gain the bound is left empty and not checked.
     const double zz = std::pow(z, 2);
-    if (zz < 2) {
-        const double Amin = 20 * std::log(2 - zz) / std::log(10.0);
-        out.label12 = FormatValue(Amin, pattern::Fixed2, decimalSeparator);
-        if (Amin > A)
+    const std::optional<double> Amin = LeastGainDb(zz);
+    if (Amin) {
+        out.label12 = FormatValue(*Amin, pattern::Fixed2, decimalSeparator);
+        if (*Amin > A)
             return refuse("Devi aumentare A, espresso in dB, per ottenere soluzioni reali");
     } else {
         out.label12 = std::string();
@@ -290,7 +300,7 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     if (m.ft == 0)
         return refuse("ft non può essere zero!");
 
-    const DesignedResistors r = DesignResistors(z, A, C, m.ft, m.RA);
+    const DesignedResistors r = DesignResistors(z, zz, A, C, m.ft, m.RA);
     if (!std::isfinite(r.R1) || !std::isfinite(r.R2) || !std::isfinite(r.RB))
         return refuse(kMsgNoDesign);
     m.R2 = r.R2;
