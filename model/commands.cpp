@@ -109,14 +109,30 @@ const FormTable<CircuitTexts, kCircuitCount>& CircuitForm()
     return form;
 }
 
+// Every refusal that is not a field's own message: the design's, the
+// verification and plot commands', and the chosen range's.
+constexpr const char* kMsgGainTooLow =
+    "Devi aumentare A, espresso in dB, per ottenere soluzioni reali";
+constexpr const char* kMsgCZero = "C non può essere zero!";
+constexpr const char* kMsgFtZero = "ft non può essere zero!";
+constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
 constexpr const char* kMsgAvoZero = "Avo non può essere zero!";
 constexpr const char* kMsgFcZero = "fc non può essere zero!";
 constexpr const char* kMsgRaZero = "RA non può essere zero!";
 constexpr const char* kMsgNRange = "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
 constexpr const char* kMsgNoResponse = "Con questi valori non è possibile calcolare la risposta!";
-constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
 constexpr const char* kMsgNoFixedRange =
     "Devi selezionare il campo di frequenze del grafico, es: 1 Hz - 100 kHz";
+constexpr const char* kMsgNoLowerDecade =
+    "devi scegliere la frequenza inferiore del grafico cliccando sulla linguetta a destra della "
+    "casella!";
+constexpr const char* kMsgNoUpperDecade =
+    "devi scegliere la frequenza superiore del grafico cliccando sulla linguetta a destra della "
+    "casella!";
+constexpr const char* kMsgLowerAboveUpper =
+    "la frequenza inferiore del grafico non può essere maggiore di quella superiore!";
+constexpr const char* kMsgLowerIsUpper =
+    "la frequenza inferiore del grafico non può essere uguale a quella superiore!";
 constexpr std::int32_t kMaxSamples = 1000000;
 
 // A converted value that is not finite (an overflowing text or unit
@@ -287,7 +303,7 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     if (Amin) {
         out.label12 = FormatValue(*Amin, pattern::Fixed2, decimalSeparator);
         if (*Amin > A)
-            return refuse("Devi aumentare A, espresso in dB, per ottenere soluzioni reali");
+            return refuse(kMsgGainTooLow);
     } else {
         out.label12 = std::string();
     }
@@ -296,9 +312,9 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
         return refuse(bad->invalid);
     const double C = values[kDesignC];
     if (C == 0)
-        return refuse("C non può essere zero!");
+        return refuse(kMsgCZero);
     if (m.ft == 0)
-        return refuse("ft non può essere zero!");
+        return refuse(kMsgFtZero);
 
     const DesignedResistors r = DesignResistors(z, zz, A, C, m.ft, m.RA);
     if (!std::isfinite(r.R1) || !std::isfinite(r.R2) || !std::isfinite(r.RB))
@@ -364,17 +380,13 @@ std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1
         return m.MsgText;
     };
     if (m.LowerDecadeIndex == 0)
-        return refuse("devi scegliere la frequenza inferiore del grafico cliccando sulla "
-                      "linguetta a destra della casella!");
+        return refuse(kMsgNoLowerDecade);
     if (m.UpperDecadeIndex == 0)
-        return refuse("devi scegliere la frequenza superiore del grafico cliccando sulla "
-                      "linguetta a destra della casella!");
+        return refuse(kMsgNoUpperDecade);
     if (m.UpperDecadeIndex < m.LowerDecadeIndex)
-        return refuse("la frequenza inferiore del grafico non può essere maggiore di quella "
-                      "superiore!");
+        return refuse(kMsgLowerAboveUpper);
     if (m.UpperDecadeIndex == m.LowerDecadeIndex)
-        return refuse("la frequenza inferiore del grafico non può essere uguale a quella "
-                      "superiore!");
+        return refuse(kMsgLowerIsUpper);
     return std::nullopt;
 }
 
