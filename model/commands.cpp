@@ -439,6 +439,8 @@ PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, kPlotWindows>& optio
     const PlotFieldsOutcome fields = PreparePlotFields(m, t);
     if (!fields.ok)
         return Refused(fields);
+    // PlotSweepFixed is SampleSweepFixed, then ShowPlotWindow and DrawSweep;
+    // LabelAxesFixed is AxisLabels(LabelRoutine::Fixed), for the window drawn.
     if (SampleSweepFixed(m) == 0)
         return out;  // the arrays could not be had
     return ShownDrawnAndLabelled(m, k, 0, target, LabelRoutine::Fixed, decimalSeparator);
@@ -456,6 +458,9 @@ PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_vi
     const PlotFieldsOutcome fields = PreparePlotFields(m, t);
     if (!fields.ok)
         return Refused(fields);
+    // PlotSweepRange is SampleSweepRange, then ErasePlot, ShowPlotWindow and
+    // DrawSweep; LabelAxesRange is AxisLabels(LabelRoutine::Range), for the
+    // window drawn.
     const int k = SampleSweepRange(m);
     if (k == 0)
         return out;  // the arrays could not be had: the last drawing stays
