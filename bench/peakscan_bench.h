@@ -17,6 +17,7 @@
 #include "modulo1.h"
 #include "response.h"
 #include "sampleblocks.h"
+#include "scoped_evaluator.h"
 
 namespace peakscan {
 
@@ -88,31 +89,19 @@ inline void PerSampleEvaluator(const caldrina::BlockCircuit& c, caldrina::Sample
 // name's last part.
 enum Path : int { kPreferredPath = 0, kBaselinePath = 1, kPerSample = 2 };
 
-// Runs the program on one path while it lives.
-class OnPath {
-public:
-    explicit OnPath(std::int64_t path) : previousSamples_(caldrina::SamplesPerCall())
-    {
-        switch (path) {
-        case kBaselinePath:
-            previous_ = caldrina::UseEvaluator(caldrina::EvaluatorFor(caldrina::BlockPath::Baseline));
-            break;
-        case kPerSample:
-            previous_ = caldrina::UseEvaluator(PerSampleEvaluator, 1);
-            break;
-        default:
-            previous_ = caldrina::UseEvaluator(nullptr);
-            break;
-        }
+// Runs the program on one path while what it returns lives.
+[[nodiscard]] inline caldrina::test::ScopedEvaluator OnPath(std::int64_t path)
+{
+    using caldrina::test::ScopedEvaluator;
+    switch (path) {
+    case kBaselinePath:
+        return ScopedEvaluator(caldrina::EvaluatorFor(caldrina::BlockPath::Baseline));
+    case kPerSample:
+        return ScopedEvaluator(PerSampleEvaluator, 1);
+    default:
+        return ScopedEvaluator(nullptr);
     }
-    ~OnPath() { caldrina::UseEvaluator(previous_, previousSamples_); }
-    OnPath(const OnPath&) = delete;
-    OnPath& operator=(const OnPath&) = delete;
-
-private:
-    caldrina::BlockEvaluator previous_ = nullptr;
-    std::size_t previousSamples_;
-};
+}
 
 // Clears the upper halves of the vector registers where the processor has
 // them. Code before a benchmark (Qt's drawing, in the window benchmarks) may
@@ -172,7 +161,7 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
 inline void BM_ScanPeaks(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
-    const OnPath path(state.range(1));
+    const auto path = OnPath(state.range(1));
     Modulo1 m;
     Load(m, Circuit{}, n);
     // The baseline must agree to the bit, or the ratio means nothing.

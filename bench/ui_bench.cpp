@@ -111,7 +111,7 @@ Program& ProgramFor(long n)
 
 void PlotClicks(benchmark::State& st, int k)
 {
-    const peakscan::OnPath path(st.range(1));
+    const auto path = peakscan::OnPath(st.range(1));
     Program& program = ProgramFor(st.range(0));
     PlotForm* window = program.Plot(k);  // this window open, as before a user's next click
     if (window == nullptr) {
@@ -143,7 +143,7 @@ BENCHMARK(BM_FixedRangePlotThreeDecades)->Apply(ClickCounts)->Unit(benchmark::kM
 // "Calcola modulo e fase di Vo/Vi": one response and one peak scan.
 void BM_VerificationClick(benchmark::State& st)
 {
-    const peakscan::OnPath path(st.range(1));
+    const auto path = peakscan::OnPath(st.range(1));
     Program& program = ProgramFor(st.range(0));
     for (auto _ : st)
         Program::Click(program.Window().Command6);

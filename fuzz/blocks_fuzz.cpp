@@ -37,6 +37,7 @@
 #include "modulo1.h"
 #include "per_sample.h"
 #include "sampleblocks.h"
+#include "scoped_evaluator.h"
 #include "shape.h"
 #include "shared_slots.h"
 
@@ -249,9 +250,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (evaluate == nullptr)
             continue;
         CheckLanes(evaluate, c, frequencies);
-        caldrina::UseEvaluator(evaluate, samplesPerCall);
+        const caldrina::test::ScopedEvaluator chosen(evaluate, samplesPerCall);
         CheckScanAndSweep(c, n, w, scan, sweep);
-        caldrina::UseEvaluator(nullptr);
     }
     if (withCommand)
         CheckCommand(c, n, w);

@@ -3,12 +3,10 @@
 #pragma once
 // The caller's side of the block evaluation (sampleblocks.h): the queue that
 // gathers a scan's or a sweep's samples into blocks for the evaluator and
-// hands each result to a store, the sample arrays sized all or none, their
-// maxima, and the test that lets one grid's result stand for the other's.
+// hands each result to a store, the sample arrays sized all or none, and
+// their maxima.
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -91,18 +89,5 @@ template <std::size_t K>
 // The running maximum of the samples (at least one): the first sample, then
 // every later one that is at least as large, as one pass would leave it.
 [[nodiscard]] double LargestOf(const std::vector<double>& samples) noexcept;
-
-// A scan sample can take a sweep sample's response only when their
-// frequencies agree in every bit: true when the exponents are the same
-// double, or else the scan's power of ten is the sweep's frequency. Inline:
-// the sweep's store asks it for every sample it may share.
-[[nodiscard]] inline bool SameFrequency(double scanExponent, double sweepExponent,
-                                        double sweepFrequency) noexcept
-{
-    if (std::bit_cast<std::uint64_t>(scanExponent) == std::bit_cast<std::uint64_t>(sweepExponent))
-        return true;
-    return std::bit_cast<std::uint64_t>(std::pow(10.0, scanExponent)) ==
-           std::bit_cast<std::uint64_t>(sweepFrequency);
-}
 
 }  // namespace caldrina

@@ -109,14 +109,30 @@ const FormTable<CircuitTexts, kCircuitCount>& CircuitForm()
     return form;
 }
 
+// Every refusal that is not a field's own message: the design's, the
+// verification and plot commands', and the chosen range's.
+constexpr const char* kMsgGainTooLow =
+    "Devi aumentare A, espresso in dB, per ottenere soluzioni reali";
+constexpr const char* kMsgCZero = "C non può essere zero!";
+constexpr const char* kMsgFtZero = "ft non può essere zero!";
+constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
 constexpr const char* kMsgAvoZero = "Avo non può essere zero!";
 constexpr const char* kMsgFcZero = "fc non può essere zero!";
 constexpr const char* kMsgRaZero = "RA non può essere zero!";
 constexpr const char* kMsgNRange = "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
 constexpr const char* kMsgNoResponse = "Con questi valori non è possibile calcolare la risposta!";
-constexpr const char* kMsgNoDesign = "Con questi dati il progetto non ha soluzione!";
 constexpr const char* kMsgNoFixedRange =
     "Devi selezionare il campo di frequenze del grafico, es: 1 Hz - 100 kHz";
+constexpr const char* kMsgNoLowerDecade =
+    "devi scegliere la frequenza inferiore del grafico cliccando sulla linguetta a destra della "
+    "casella!";
+constexpr const char* kMsgNoUpperDecade =
+    "devi scegliere la frequenza superiore del grafico cliccando sulla linguetta a destra della "
+    "casella!";
+constexpr const char* kMsgLowerAboveUpper =
+    "la frequenza inferiore del grafico non può essere maggiore di quella superiore!";
+constexpr const char* kMsgLowerIsUpper =
+    "la frequenza inferiore del grafico non può essere uguale a quella superiore!";
 constexpr std::int32_t kMaxSamples = 1000000;
 
 // A converted value that is not finite (an overflowing text or unit
@@ -226,14 +242,25 @@ PlotFieldsOutcome CheckAndConvertCircuit(Modulo1& m, const CircuitTexts& t, bool
     return out;
 }
 
-// The design formulas in their written order; R1, R2 and RB in kohm.
+// The least gain in dB, 20 log10(2 - z^2) with ln(10) computed at run time,
+// from zz = z^2: below it the design has no real solution. None when
+// z^2 >= 2, where the logarithm has no value and every gain has a solution.
+std::optional<double> LeastGainDb(double zz) noexcept
+{
+    if (!(zz < 2))
+        return std::nullopt;
+    return 20 * std::log(2 - zz) / std::log(10.0);
+}
+
+// The design formulas in their written order, from z and zz = z^2; R1, R2
+// and RB in kohm.
 struct DesignedResistors {
     double R1, R2, RB;
 };
 
-DesignedResistors DesignResistors(double z, double A, double C, double ft, double RA) noexcept
+DesignedResistors DesignResistors(double z, double zz, double A, double C, double ft,
+                                  double RA) noexcept
 {
-    const double zz = std::pow(z, 2);
     const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
     const double r = std::sqrt(1 - 2 * zz + q);
     const double wn = ft * kTwoPi / r;
@@ -270,14 +297,13 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     const double z = values[kDesignZ];
     const double A = values[kDesignA];
 
-    // With z^2 >= 2 the least gain has no value, and every gain has a real
-    // solution: the bound is left empty and not checked.
+    // Without a least gain the bound is left empty and not checked.
     const double zz = std::pow(z, 2);
-    if (zz < 2) {
-        const double Amin = 20 * std::log(2 - zz) / std::log(10.0);
-        out.label12 = FormatValue(Amin, pattern::Fixed2, decimalSeparator);
-        if (Amin > A)
-            return refuse("Devi aumentare A, espresso in dB, per ottenere soluzioni reali");
+    const std::optional<double> Amin = LeastGainDb(zz);
+    if (Amin) {
+        out.label12 = FormatValue(*Amin, pattern::Fixed2, decimalSeparator);
+        if (*Amin > A)
+            return refuse(kMsgGainTooLow);
     } else {
         out.label12 = std::string();
     }
@@ -286,11 +312,11 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
         return refuse(bad->invalid);
     const double C = values[kDesignC];
     if (C == 0)
-        return refuse("C non può essere zero!");
+        return refuse(kMsgCZero);
     if (m.ft == 0)
-        return refuse("ft non può essere zero!");
+        return refuse(kMsgFtZero);
 
-    const DesignedResistors r = DesignResistors(z, A, C, m.ft, m.RA);
+    const DesignedResistors r = DesignResistors(z, zz, A, C, m.ft, m.RA);
     if (!std::isfinite(r.R1) || !std::isfinite(r.R2) || !std::isfinite(r.RB))
         return refuse(kMsgNoDesign);
     m.R2 = r.R2;
@@ -354,17 +380,13 @@ std::optional<std::string> SelectDecadeRange(Modulo1& m, std::string_view combo1
         return m.MsgText;
     };
     if (m.LowerDecadeIndex == 0)
-        return refuse("devi scegliere la frequenza inferiore del grafico cliccando sulla "
-                      "linguetta a destra della casella!");
+        return refuse(kMsgNoLowerDecade);
     if (m.UpperDecadeIndex == 0)
-        return refuse("devi scegliere la frequenza superiore del grafico cliccando sulla "
-                      "linguetta a destra della casella!");
+        return refuse(kMsgNoUpperDecade);
     if (m.UpperDecadeIndex < m.LowerDecadeIndex)
-        return refuse("la frequenza inferiore del grafico non può essere maggiore di quella "
-                      "superiore!");
+        return refuse(kMsgLowerAboveUpper);
     if (m.UpperDecadeIndex == m.LowerDecadeIndex)
-        return refuse("la frequenza inferiore del grafico non può essere uguale a quella "
-                      "superiore!");
+        return refuse(kMsgLowerIsUpper);
     return std::nullopt;
 }
 
@@ -395,14 +417,14 @@ PlotOutcome ShownDrawnAndLabelled(const Modulo1& m, int k, int lowerDecadeIndex,
 
 }  // namespace
 
-PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
+PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, kPlotWindows>& options,
                          const CircuitTexts& t, PlotTarget& target,
                          std::string_view decimalSeparator)
 {
     PlotOutcome out;
     m.PlotMode = 0;
     int k = 0;
-    for (int i = 0; i < 6 && k == 0; ++i) {
+    for (int i = 0; i < kPlotWindows && k == 0; ++i) {
         if (options[static_cast<std::size_t>(i)])
             k = i + 1;
     }
@@ -417,6 +439,8 @@ PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
     const PlotFieldsOutcome fields = PreparePlotFields(m, t);
     if (!fields.ok)
         return Refused(fields);
+    // PlotSweepFixed is SampleSweepFixed, then ShowPlotWindow and DrawSweep;
+    // LabelAxesFixed is AxisLabels(LabelRoutine::Fixed), for the window drawn.
     if (SampleSweepFixed(m) == 0)
         return out;  // the arrays could not be had
     return ShownDrawnAndLabelled(m, k, 0, target, LabelRoutine::Fixed, decimalSeparator);
@@ -434,6 +458,9 @@ PlotOutcome RunRangePlot(Modulo1& m, std::string_view combo1Text, std::string_vi
     const PlotFieldsOutcome fields = PreparePlotFields(m, t);
     if (!fields.ok)
         return Refused(fields);
+    // PlotSweepRange is SampleSweepRange, then ErasePlot, ShowPlotWindow and
+    // DrawSweep; LabelAxesRange is AxisLabels(LabelRoutine::Range), for the
+    // window drawn.
     const int k = SampleSweepRange(m);
     if (k == 0)
         return out;  // the arrays could not be had: the last drawing stays

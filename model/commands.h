@@ -17,6 +17,7 @@
 #include "axislabels.h"
 #include "lines.h"
 #include "modulo1.h"
+#include "plotwindows.h"
 #include "sweep.h"
 
 namespace caldrina {
@@ -94,7 +95,7 @@ struct PlotOutcome {
 // "Grafico modulo e fase" of the fixed ranges; options[i] tells whether
 // Option(i+1) is selected. The window of the first selected option is
 // erased before the fields are checked and drawn into when they pass.
-[[nodiscard]] PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, 6>& options,
+[[nodiscard]] PlotOutcome RunFixedPlot(Modulo1& m, const std::array<bool, kPlotWindows>& options,
                                        const CircuitTexts& texts, PlotTarget& target,
                                        std::string_view decimalSeparator);
 

@@ -9,21 +9,16 @@
 #include <cstdint>
 
 #include "numbers.h"
+#include "plotwindows.h"
 
 namespace caldrina {
-
-namespace {
-
-constexpr int kMaxDecades = 6;
-
-}  // namespace
 
 Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plotMode,
                       int lowerDecadeIndex, double moduloGMax, double faseGMax,
                       std::string_view decimalSeparator)
 {
     Readout r;
-    if (k < 1 || k > kMaxDecades) {
+    if (k < 1 || k > kPlotWindows) {
         return r;
     }
     const double exponent = (xu * k) / 10000;
@@ -47,7 +42,7 @@ Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plo
     std::string_view quantity = "fase Vo/Vi = ";
     if (option == ReadoutOption::Modulo) {
         // Form7 has always written its caption with a blank before the "=".
-        quantity = k == kMaxDecades ? "|Vo/Vi| = " : "|Vo/Vi|= ";
+        quantity = k == kPlotWindows ? "|Vo/Vi| = " : "|Vo/Vi|= ";
     }
     r.tooltip = "f= ";
     r.tooltip += r.frequencyText;

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "grids.h"
+#include "plotwindows.h"
 #include "runtimemath.h"
 
 namespace caldrina {
 
 namespace {
 
-constexpr int kMaxDecades = 6;
 constexpr int kTopDecadeIndex = 7;  // 1 MHz
 
-[[nodiscard]] bool ValidDecades(int k) noexcept { return k >= 1 && k <= kMaxDecades; }
+[[nodiscard]] bool ValidDecades(int k) noexcept { return k >= 1 && k <= kPlotWindows; }
 
 // A maximum that cannot divide leaves its curve flat on the zero line.
 [[nodiscard]] bool Scalable(double maximum) noexcept

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts share, written once, sourced by every script from the top
 # of the checkout: the package lists (deps.sh) and their installer, what
-# differs between the supported releases (chosen from /etc/os-release), a
-# failure that names its script, the parallelism and the warnings switch of
-# every build, the week rule of the roots the scripts keep, the times of a
-# script's steps, and what the package checks of both architectures ask of
-# a Debian package.
+# differs between the supported releases (chosen from /etc/os-release) and
+# which release is the next one, a failure that names its script, the
+# parallelism and the warnings switch of every build, the week rule of the
+# roots the scripts keep, the times of a script's steps, and what the
+# package checks of both architectures ask of a Debian package.
 # shellcheck disable=SC2034  # the variables are read by the scripts that source this
 set -euo pipefail
 . scripts/deps.sh
@@ -17,12 +17,39 @@ caldrina_release() {
   (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
 }
 
-# The other supported release, whose root the full test run checks too.
+# Debian testing, the next release: the full test run builds and tests in a
+# root of it (scripts/release-root.sh --release), so that what its newer
+# compiler, CMake and Qt find is known before it is released. It is not a
+# supported release: a failure there is an early warning.
+caldrina_next_release=forky
+
+# Whether a release (a codename) is supported, the next one, or neither.
+caldrina_release_kind() {
+  case "$1" in
+    bookworm | trixie) echo supported ;;
+    "$caldrina_next_release" | testing) echo next ;;
+    *) echo unsupported ;;
+  esac
+}
+
+# On the next release, a warning that it is not a supported one.
+caldrina_release_warning() {
+  [ "$(caldrina_release_kind "$(caldrina_release)")" = next ] || return 0
+  echo "lib.sh: warning: Debian $(caldrina_release) (testing) is the next release, not a supported one; what fails here is an early warning" >&2
+}
+
+# The other supported release, whose root the full test run checks too. On
+# the next release it is the newest supported one, with the warning.
 caldrina_other_release() {
   case "$(caldrina_release)" in
     bookworm) echo trixie ;;
     trixie) echo bookworm ;;
-    *) echo "lib.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
+    *) if [ "$(caldrina_release_kind "$(caldrina_release)")" = next ]; then
+         caldrina_release_warning
+         echo trixie
+         return 0
+       fi
+       echo "lib.sh: not a supported Debian release ($(caldrina_release)); Caldrina supports bookworm and trixie" >&2
        return 1 ;;
   esac
 }

@@ -2,18 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks this checkout on the other supported Debian release: on Debian 12
-# in a Debian 13 root, on Debian 13 in a Debian 12 root. The root is made
-# with mmdebstrap (its default mirror) in build/debian-<codename>/root and
-# kept for a week; a copy of the checkout goes to its /src, and there
+# in a Debian 13 root, on Debian 13 in a Debian 12 root; or, with --release,
+# on another, such as Debian testing, the next release (lib.sh). The root is
+# made with mmdebstrap (its default mirror) in build/debian-<codename>/root
+# and kept for a week; a copy of the checkout goes to its /src, and there
 # `scripts/test.sh --core` runs: the release-dependent steps (the release
 # build with warnings as errors and its tests, the -O3 Release build, reuse
 # lint, shellcheck, the package check with lintian and the arm64 step).
-# Usage: release-root.sh [COMMAND...]   (default: scripts/test.sh --core;
-# e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
+# Usage: release-root.sh [--release CODENAME] [COMMAND...]
+#   (default: the other supported release, and scripts/test.sh --core;
+#   e.g. `bash scripts/run.sh` under xvfb-run, or a shell)
 # While the command runs, this machine's ~/.cache/caldrina (the Windows Qt)
 # is the root's too, and what it leaves in /src/build/packages is copied to
 # the checkout's build/packages (Debian packages into
-# build/packages/debian-<codename>).
+# build/packages/debian-<codename>); CALDRINA_JOBS, if set, holds there too.
 # Needs root: the root is entered with chroot. Its mounts live in a mount
 # namespace of their own and its processes in a PID namespace of their own,
 # so whatever way this script ends, nothing stays mounted or running.
@@ -40,14 +42,28 @@ if [ "${1:-}" = --enter ]; then
   status=0
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CI="${CI:-}" DISPLAY= \
+    CI="${CI:-}" CALDRINA_JOBS="${CALDRINA_JOBS:-}" DISPLAY= \
     /bin/bash -c 'cd /src && exec "$@"' bash "$@" || status=$?
   exit "$status"
 fi
 
 [ "$(id -u)" -eq 0 ] || caldrina_fail "run it as root (it uses chroot)"
 caldrina_install_deps root
-codename=$(caldrina_other_release)
+if [ "${1:-}" = --release ]; then
+  codename=${2:?"usage: release-root.sh [--release CODENAME] [COMMAND...]"}
+  shift 2
+else
+  codename=$(caldrina_other_release)
+fi
+# A mirror may serve a testing whose Release file is past its Valid-Until
+# date (testing's is dated, a stable release's is not): the next release's
+# root is made and updated without that check, a supported one's with it.
+# mmdebstrap leaves the option in the root's apt configuration, for the
+# installs of the command run there.
+aptopts=()
+if [ "$(caldrina_release_kind "$codename")" = next ]; then
+  aptopts=(--aptopt='Acquire::Check-Valid-Until "false"')
+fi
 dir="$PWD/build/debian-$codename"
 root="$dir/root"
 stamp="$dir/made"
@@ -59,7 +75,7 @@ if stale=$(caldrina_stale_stamp "$stamp"); then
   echo "== making a Debian $codename root in $root: $stale"
   rm -rf "$dir"
   mkdir -p "$dir"
-  mmdebstrap --variant=apt --include=ca-certificates "$codename" "$root" \
+  mmdebstrap --variant=apt --include=ca-certificates "${aptopts[@]}" "$codename" "$root" \
     >"$dir/mmdebstrap.log" 2>&1 ||
     { tail -n 30 "$dir/mmdebstrap.log" >&2; caldrina_fail "mmdebstrap failed"; }
   date -u +%FT%TZ >"$stamp"

@@ -27,6 +27,7 @@ steps=(
   "package|the install and Debian package checks, with lintian (scripts/package-check.sh)"
   "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
   "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
+  "next-release|the quick steps on Debian testing, the next release, in a root of its own: an early warning, not a supported release (scripts/release-root.sh --release)"
   "windows|the Windows build, its tests under Wine, the installer and the zip (scripts/windows-check.sh)"
   "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
   "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
@@ -40,6 +41,7 @@ release_build() {  # what the later steps build on, when it is not built yet
   caldrina_build_preset release
 }
 step_build() {
+  caldrina_release_warning
   caldrina_install_deps build test
   echo "   on Debian $(caldrina_release), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
   release_build
@@ -71,6 +73,11 @@ step_arm64() {
 step_other-release() {
   caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/test.sh --core
+}
+step_next-release() {
+  caldrina_install_deps root
+  caldrina_sudo bash scripts/release-root.sh --release "$caldrina_next_release" \
+    bash scripts/test.sh --quick
 }
 step_windows() {
   bash scripts/windows-check.sh

@@ -122,10 +122,13 @@ Form1::Form1(Modulo1& state, QWidget* parent) : QWidget(parent), state_(state)
     BuildControls();
     SetTabOrder();
     ConnectButtons();
+    focusFrame_ = connect(qApp, &QApplication::focusChanged, this, &Form1::KeepFocusFrame);
     Command3->setFocus();
 }
 
-Form1::~Form1() = default;
+// Before the QWidget part closes the window, whose focus changes would
+// otherwise reach a Form1 that is gone.
+Form1::~Form1() { disconnect(focusFrame_); }
 
 void Form1::BuildControls()
 {
@@ -367,6 +370,16 @@ void Form1::showEvent(QShowEvent* event)
     // clears the flag, hence here.
     setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget::showEvent(event);
+}
+
+void Form1::KeepFocusFrame(QWidget* /*old*/, QWidget* now)
+{
+    // Qt 6.11, unlike 6.4 and 6.8, clears the flag whenever the focus moves
+    // for a reason other than a key: the activation that gives "Esci" its
+    // focus at start-up, a click, the return from a message box. Set again
+    // before anything is painted, it holds as those versions hold it.
+    if (now != nullptr && now->window() == this)
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

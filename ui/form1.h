@@ -24,6 +24,7 @@
 
 #include "commands.h"
 #include "modulo1.h"
+#include "plotwindows.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -45,7 +46,7 @@ public:
     explicit Form1(Modulo1& state, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The plot window of k decades (1..6), created hidden on first need.
+    // The plot window of k decades (1..kPlotWindows), created hidden on first need.
     PlotForm* PlotWindow(int k);
     // The plot window of k decades if it exists now, else nullptr.
     [[nodiscard]] PlotForm* ExistingPlotWindow(int k) const;
@@ -81,6 +82,8 @@ private:
     void FitCaptions(std::span<QLabel* const> labels);
     void SetTabOrder();
     void ConnectButtons();
+    // The focus frame stays on whatever has the focus, however it came there.
+    void KeepFocusFrame(QWidget* old, QWidget* now);
     // Hides every window and leaves the event loop: the end of the program.
     void EndProgram();
 
@@ -98,7 +101,8 @@ private:
     LineSink& PlotLines(int k) override;
 
     Modulo1& state_;
-    std::array<QPointer<PlotForm>, 6> plotForms_{};
+    QMetaObject::Connection focusFrame_;  // KeepFocusFrame's
+    std::array<QPointer<PlotForm>, kPlotWindows> plotForms_{};
     QButtonGroup* options_ = nullptr;  // Option1..Option6, one exclusive group
 
 public:

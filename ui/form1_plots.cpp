@@ -8,12 +8,11 @@
 #include "decimalseparator.h"
 #include "form1.h"
 #include "plotform.h"
+#include "plotwindows.h"
 
 namespace caldrina {
 
 namespace {
-
-constexpr int kWindows = 6;
 
 std::string TextOf(const QComboBox* combo)
 {
@@ -22,7 +21,7 @@ std::string TextOf(const QComboBox* combo)
 
 bool IsSelected(const QRadioButton* option) { return option != nullptr && option->isChecked(); }
 
-// The commands ask only for windows 1..6; lines for any other go nowhere.
+// The commands ask only for windows 1..kPlotWindows; lines for any other go nowhere.
 class NoLines final : public LineSink {
 public:
     void DrawLine(const Segment& /*line*/) override {}
@@ -34,7 +33,7 @@ public:
 
 PlotForm* Form1::PlotWindow(int k)
 {
-    if (k < 1 || k > kWindows)
+    if (k < 1 || k > kPlotWindows)
         return nullptr;
     QPointer<PlotForm>& slot = plotForms_[static_cast<std::size_t>(k - 1)];
     if (slot.isNull()) {
@@ -49,7 +48,7 @@ PlotForm* Form1::PlotWindow(int k)
 
 PlotForm* Form1::ExistingPlotWindow(int k) const
 {
-    if (k < 1 || k > kWindows)
+    if (k < 1 || k > kPlotWindows)
         return nullptr;
     return plotForms_[static_cast<std::size_t>(k - 1)].data();
 }
@@ -86,7 +85,7 @@ void Form1::ApplyPlotOutcome(const PlotOutcome& outcome)
 
 void Form1::Command5Click()
 {
-    const std::array<bool, kWindows> selected = {IsSelected(Option1), IsSelected(Option2),
+    const std::array<bool, kPlotWindows> selected = {IsSelected(Option1), IsSelected(Option2),
                                                  IsSelected(Option3), IsSelected(Option4),
                                                  IsSelected(Option5), IsSelected(Option6)};
     ApplyPlotOutcome(

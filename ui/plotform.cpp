@@ -12,6 +12,7 @@
 #include "look.h"
 #include "picturebox.h"
 #include "plotform_geometry.h"
+#include "plotwindows.h"
 #include "readout.h"
 #include "twips.h"
 #include "widgets.h"
@@ -58,7 +59,7 @@ QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
 
 // --- PlotForm -------------------------------------------------------------------
 
-PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > 6 ? 6 : k))
+PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > kPlotWindows ? kPlotWindows : k))
 {
     Q_ASSERT_X(HasCaldrinaLook(), "PlotForm", "the entry point applies the look first");
     setObjectName(QStringLiteral("Form%1").arg(k_ + 1));

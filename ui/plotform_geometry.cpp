@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "plotwindows.h"
+
 namespace caldrina {
 
 namespace {
@@ -68,7 +70,7 @@ constexpr TwipsRect At(int left, int top, int width, int height)
     return {left, top, width, height};
 }
 
-const std::array<PlotFormGeometry, 6> kLayouts = {{
+const std::array<PlotFormGeometry, kPlotWindows> kLayouts = {{
     // Form2, one decade
     {16185, 9345,
      At(1110, 180, kPicture1W, 8475), At(150, 210, kPicture3W, kPicture3H),
@@ -159,7 +161,7 @@ const std::array<PlotFormGeometry, 6> kLayouts = {{
 
 const PlotFormGeometry& PlotFormLayout(int k) noexcept
 {
-    const int index = k < 1 ? 0 : (k > 6 ? 5 : k - 1);
+    const int index = k < 1 ? 0 : (k > kPlotWindows ? kPlotWindows - 1 : k - 1);
     return kLayouts[static_cast<std::size_t>(index)];
 }
 

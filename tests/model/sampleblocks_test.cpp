@@ -24,6 +24,7 @@
 #include "per_sample.h"
 #include "row_name.h"
 #include "sampleblocks.h"
+#include "scoped_evaluator.h"
 #include "shared_slots.h"
 
 namespace caldrina {
@@ -35,6 +36,7 @@ using example::Load;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
 
+using test::ScopedEvaluator;
 using test::SharedSlots;
 
 // Equal when every double has the same bits; otherwise the first that differs.
@@ -154,19 +156,6 @@ std::vector<PathCase> EveryCircuitOnEveryPath()
     return cases;
 }
 
-// Every scan and sweep of the test runs on the one path; the preferred one
-// is back afterwards.
-class ForcedPath {
-public:
-    explicit ForcedPath(BlockEvaluator evaluator) : previous_(UseEvaluator(evaluator)) {}
-    ~ForcedPath() { UseEvaluator(previous_); }
-    ForcedPath(const ForcedPath&) = delete;
-    ForcedPath& operator=(const ForcedPath&) = delete;
-
-private:
-    BlockEvaluator previous_;
-};
-
 class BlockPathTest : public ::testing::TestWithParam<PathCase> {
 protected:
     void SetUp() override
@@ -212,7 +201,8 @@ TEST_P(BlockPathTest, EveryLaneIsResponseAt)
 TEST_P(BlockPathTest, ScanAndSweepsAreResponseAtSampleBySample)
 {
     const CircuitCase& circuit = GetParam().circuit;
-    const ForcedPath forced(evaluator_);
+    // Every scan and sweep of the test on the one path.
+    const ScopedEvaluator forced(evaluator_);
     ASSERT_EQ(CurrentEvaluator(), evaluator_);
     Modulo1 m;
     for (const std::int32_t n : SampleCounts()) {
@@ -296,7 +286,7 @@ TEST(BlockPaths, AnyNumberOfSamplesPerCallGivesTheSameResults)
     const ScanReference scan = PerSampleScan(c, n);
     const SweepReference sweep = PerSampleSweep(c, n, 3, 0);
     for (const std::size_t samples : {std::size_t{1}, std::size_t{7}, kBlockSize - 1}) {
-        UseEvaluator(EvaluatorFor(PreferredPath()), samples);
+        const ScopedEvaluator chosen(EvaluatorFor(PreferredPath()), samples);
         EXPECT_EQ(SamplesPerCall(), samples);
         Modulo1 m;
         Load(m, c, n);
@@ -308,10 +298,9 @@ TEST(BlockPaths, AnyNumberOfSamplesPerCallGivesTheSameResults)
         EXPECT_TRUE(SameBits(SharedSlots(m), scan.slots)) << samples;
     }
     for (const std::size_t outOfRange : {std::size_t{0}, kBlockSize + 1}) {
-        UseEvaluator(nullptr, outOfRange);
+        const ScopedEvaluator chosen(nullptr, outOfRange);
         EXPECT_EQ(SamplesPerCall(), kBlockSize) << outOfRange;
     }
-    UseEvaluator(nullptr);
 }
 
 // Counts the samples it is handed, and evaluates them on the preferred path.
@@ -334,7 +323,7 @@ TEST(BlockPaths, SweepsEvaluateNoSharedScanSampleTwice)
         std::size_t evaluated;
     };
     const Case cases[] = {{6, n + 2}, {3, (n + 2) + (n - (n / 2 + 1))}};
-    UseEvaluator(CountingEvaluator);
+    const ScopedEvaluator counting(CountingEvaluator);
     Modulo1 m;
     for (const Case& c : cases) {
         Load(m, Circuit{}, n);
@@ -345,7 +334,27 @@ TEST(BlockPaths, SweepsEvaluateNoSharedScanSampleTwice)
     evaluatedSamples = 0;
     m.ScanPeaks();
     EXPECT_EQ(evaluatedSamples, std::size_t{n});
-    UseEvaluator(nullptr);
+}
+
+// The tests' scoped choice gives back the evaluator and the samples per call
+// it replaced, nested or not.
+TEST(BlockPaths, ScopedEvaluatorGivesBackWhatItReplaced)
+{
+    const BlockEvaluator preferred = EvaluatorFor(PreferredPath());
+    const BlockEvaluator baseline = EvaluatorFor(BlockPath::Baseline);
+    ASSERT_NE(baseline, nullptr);
+    {
+        const ScopedEvaluator outer(baseline, 7);
+        {
+            const ScopedEvaluator inner(CountingEvaluator, 1);
+            EXPECT_EQ(CurrentEvaluator(), CountingEvaluator);
+            EXPECT_EQ(SamplesPerCall(), std::size_t{1});
+        }
+        EXPECT_EQ(CurrentEvaluator(), baseline);
+        EXPECT_EQ(SamplesPerCall(), std::size_t{7});
+    }
+    EXPECT_EQ(CurrentEvaluator(), preferred);
+    EXPECT_EQ(SamplesPerCall(), kBlockSize);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 using caldrina::Form1;
 using caldrina::PlotForm;
+using caldrina::test::AnswerMessages;
 using caldrina::test::MainWindow;
 
 namespace {
@@ -189,6 +190,40 @@ private slots:
         form.Command2->setFocus(Qt::OtherFocusReason);
         QVERIFY(!form.Command3->hasFocus());
         const QImage unfocused = form.Command3->grab().toImage();
+        QVERIFY(focused != unfocused);
+    }
+
+    // Wherever the focus goes later, by a click or back from a message box,
+    // the frame goes with it.
+    void focusFrameFollowsTheFocus_data()
+    {
+        QTest::addColumn<bool>("throughMessageBox");
+        QTest::newRow("ClickOnValoriEsempio") << false;
+        QTest::newRow("BackFromMessageBoxOfCalcola") << true;
+    }
+    void focusFrameFollowsTheFocus()
+    {
+        QFETCH(bool, throughMessageBox);
+        MainWindow mainWindow;
+        QVERIFY(mainWindow.Open(MainWindow::Show::Active));
+        Form1& form = mainWindow.form();
+        QPushButton* button = throughMessageBox ? form.Command1 : form.Command9;
+        if (throughMessageBox) {
+            form.Text1->clear();
+            const QStringList texts =
+                AnswerMessages([&] { QTest::mouseClick(button, Qt::LeftButton); });
+            QCOMPARE(texts.size(), 1);
+            // As the window manager hands the activation back.
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        const QImage focused = button->grab().toImage();
+        form.Command2->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!button->hasFocus());
+        const QImage unfocused = button->grab().toImage();
         QVERIFY(focused != unfocused);
     }
 

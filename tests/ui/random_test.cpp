@@ -37,10 +37,12 @@
 #include "numbers.h"
 #include "picturebox.h"
 #include "plotform.h"
+#include "plotwindows.h"
 #include "readout.h"
 #include "testsupport.h"
 
 using caldrina::Form1;
+using caldrina::kPlotWindows;
 using caldrina::Modulo1;
 using caldrina::PlotForm;
 using caldrina::example::FixedRangeOptions;
@@ -59,7 +61,6 @@ namespace {
 
 constexpr quint64 kDefaultSeed = 20240611;
 constexpr int kDefaultRounds = 700;
-constexpr int kWindows = 6;
 
 quint64 EnvNumber(const char* name, quint64 fallback)
 {
@@ -324,7 +325,7 @@ private:
     int round_ = 0;
     QString step_;
     std::unique_ptr<Random> random_;
-    std::array<Expected, kWindows> expected_{};
+    std::array<Expected, kPlotWindows> expected_{};
     QSet<QString> typed_;  // every text a field was given, as the field holds it
     QString separator_;
     MoveCounter counter_;
@@ -349,7 +350,7 @@ private:
     QList<PlotForm*> Windows() const
     {
         QList<PlotForm*> windows;
-        for (int k = 1; k <= kWindows; ++k)
+        for (int k = 1; k <= kPlotWindows; ++k)
             if (PlotForm* w = form().ExistingPlotWindow(k))
                 windows.append(w);
         return windows;
@@ -382,7 +383,7 @@ private:
         SetField(form().Text15, Affordable(rnd(), form().Text15->text()));
 
         if (rnd().Chance(25))
-            QTest::mouseClick(FixedRangeOptions(form())[rnd().Below(kWindows)], Qt::LeftButton);
+            QTest::mouseClick(FixedRangeOptions(form())[rnd().Below(kPlotWindows)], Qt::LeftButton);
         for (QComboBox* combo : {form().Combo1, form().Combo2})
             if (rnd().Chance(25))
                 combo->setCurrentIndex(rnd().Below(combo->count()));
@@ -452,7 +453,7 @@ private:
         int k = 0;
         if (fixed) {
             const QList<QRadioButton*> options = FixedRangeOptions(form());
-            for (int i = kWindows; i >= 1; --i)
+            for (int i = kPlotWindows; i >= 1; --i)
                 if (options[i - 1]->isChecked())
                     k = i;
         } else if (form().Combo1->currentIndex() >= 0 && form().Combo2->currentIndex() >= 0) {
