@@ -111,7 +111,7 @@ enum Path : int { kPreferredPath = 0, kBaselinePath = 1, kPerSample = 2 };
 // itself; this puts the other paths and the plain loop on the same footing.
 inline void ClearUpperVectorState() noexcept
 {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(_M_X64)
     if (__builtin_cpu_supports("avx"))
         asm volatile("vzeroupper" ::: "memory");
 #endif

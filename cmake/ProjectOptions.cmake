@@ -12,6 +12,29 @@
 # release-o3 step builds every target at the Release type (-O3).
 option(CALDRINA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (on in scripts/test.sh)" OFF)
 
+# The options are GCC's and Clang's, which spell them alike (mingw-w64's g++
+# is GCC). The digits shown rest on them, through the floating-point rules
+# below, and so do GCC and Clang's extensions in the block path (the AVX2
+# target attribute, __builtin_cpu_supports) and the linker's --wrap of the
+# Windows memory test. MSVC and clang-cl would need their own spellings:
+# /W4 and /WX for the warnings, /fp:precise for the rules (MSVC's default,
+# under which Visual Studio 2022 contracts a multiply and an add into an FMA
+# only when /fp:contract is given too, and never where /arch allows no FMA,
+# as x64's default SSE2 does not), and other code for the extensions. No
+# build checks that, so they are refused here rather than left to show
+# other digits.
+if(MSVC)
+  message(FATAL_ERROR
+    "Caldrina is not built with MSVC or clang-cl (${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}): "
+    "its options and its vector path are GCC's and Clang's. The Windows program is cross-built "
+    "on Debian 12 or 13 with mingw-w64 and tested under Wine: bash scripts/windows-check.sh "
+    "(docs/windows.md).")
+elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
+  message(FATAL_ERROR
+    "Caldrina's compile options are written for GCC and Clang, not for ${CMAKE_CXX_COMPILER_ID}: "
+    "its floating-point rules, on which the digits shown rest, would not be applied.")
+endif()
+
 add_library(caldrina_warnings INTERFACE)
 add_library(caldrina::warnings ALIAS caldrina_warnings)
 target_compile_options(caldrina_warnings INTERFACE

@@ -6,12 +6,40 @@
 # for the program, and also the offscreen one for every program that the
 # tests, the benchmarks and the screenshot tool run offscreen.
 enable_language(RC)
-find_program(CALDRINA_RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(CALDRINA_ICOTOOL icotool REQUIRED)
+# The icon's tools, run on the build machine.
+find_program(CALDRINA_RSVG_CONVERT rsvg-convert)
+find_program(CALDRINA_ICOTOOL icotool)
+set(caldrina_missing_tools "")
+if(NOT CALDRINA_RSVG_CONVERT)
+  list(APPEND caldrina_missing_tools "rsvg-convert (librsvg)")
+endif()
+if(NOT CALDRINA_ICOTOOL)
+  list(APPEND caldrina_missing_tools "icotool (icoutils)")
+endif()
+if(caldrina_missing_tools)
+  list(JOIN caldrina_missing_tools " and " caldrina_missing_tools)
+  message(FATAL_ERROR
+    "The Windows program's icon is drawn from resources/icon.svg with rsvg-convert and packed "
+    "with icotool; ${caldrina_missing_tools} cannot be found (on Debian: librsvg2-bin, icoutils).")
+endif()
 
-# The catalogue of the release's Qt (qt6-translations-l10n), as on Linux.
-find_file(CALDRINA_QTBASE_IT qtbase_it.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Qt's Italian catalogue: in the cross build, that of the Debian release's
+# Qt (qt6-translations-l10n, as on Linux), since the static Qt is built
+# without its translations; in a build with a Windows Qt of its own, the
+# one in that Qt's translations folder.
+if(QT_HOST_PATH)
+  set(caldrina_qt_catalogue_dir ${QT_HOST_PATH}/share/qt6/translations)
+else()
+  set(caldrina_qt_catalogue_dir ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+endif()
+find_file(CALDRINA_QTBASE_IT qtbase_it.qm PATHS ${caldrina_qt_catalogue_dir}
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CALDRINA_QTBASE_IT)
+  message(FATAL_ERROR
+    "Qt's Italian catalogue, qtbase_it.qm, is not in ${caldrina_qt_catalogue_dir}: the program "
+    "carries it inside for Qt's own texts (on Debian it is in qt6-translations-l10n; elsewhere "
+    "in Qt's translations).")
+endif()
 get_filename_component(caldrina_qt_translations ${CALDRINA_QTBASE_IT} DIRECTORY)
 qt_add_resources(caldrina_ui caldrina_qt_italian
   PREFIX "/translations"

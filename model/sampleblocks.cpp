@@ -81,7 +81,8 @@ void EvaluateBaseline(const BlockCircuit& circuit, SampleBlock& block, std::size
     Finish(block, count);
 }
 
-#if defined(__x86_64__)
+// x86-64 by GCC and Clang's name and by MSVC's.
+#if defined(__x86_64__) || defined(_M_X64)
 // AVX2 without FMA: the target adds wider vectors, not fused operations
 // (see the top of this file).
 [[gnu::target("avx2")]] void EvaluateAvx2(const BlockCircuit& circuit, SampleBlock& block,
@@ -124,7 +125,7 @@ BlockEvaluator EvaluatorFor(BlockPath path) noexcept
     case BlockPath::Baseline:
         return EvaluateBaseline;
     case BlockPath::Avx2:
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(_M_X64)
         return HasAvx2() ? EvaluateAvx2 : nullptr;
 #else
         return nullptr;

@@ -6,7 +6,7 @@
 # own code, must be the same to the pixel. In the main window a few pixels
 # may differ by a grey level or two inside the rectangles that the tool
 # lists in main-window.regions, where Qt and FreeType draw the schematic's
-# labels (see the README's Architectures section).
+# labels (see docs/arm64.md).
 # Usage: compare-screenshots.sh REFERENCE-FOLDER OTHER-FOLDER
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -4,8 +4,9 @@
 # The Debian packages each step needs, in one place: lists read by name by
 # caldrina_install_deps (scripts/lib.sh), which adds only the missing ones.
 # Every name exists on both supported releases, Debian 12 (bookworm) and
-# Debian 13 (trixie); whatever else must differ between them is chosen in
-# lib.sh, from /etc/os-release.
+# Debian 13 (trixie), but those of the format list, which is Debian 12's;
+# whatever else must differ between them is chosen in lib.sh, from
+# /etc/os-release.
 # shellcheck disable=SC2034  # read by name
 
 # Building and running the program: compiler, CMake and Ninja, Qt with its
@@ -30,6 +31,11 @@ caldrina_check_packages=(
   reuse git shellcheck desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
+
+# The C++ files' layout: clang-format 14, the version .clang-format is
+# pinned to, which only Debian 12 has (the format step runs in its root on
+# Debian 13).
+caldrina_format_packages=(clang-format-14)
 
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes of the
 # release's default clang.

@@ -6,8 +6,10 @@
 # differs between the supported releases (chosen from /etc/os-release) and
 # which release is the next one, a failure that names its script, the
 # parallelism and the warnings switch of every build, the week rule of the
-# roots the scripts keep, the times of a script's steps, and what the
-# package checks of both architectures ask of a Debian package.
+# roots the scripts keep, the build caches outside the clone, a build's
+# CMake cache values, the DLLs a Windows program may import, the times of a
+# script's steps, and what the package checks of both architectures ask of
+# a Debian package.
 # shellcheck disable=SC2034  # the variables are read by the scripts that source this
 set -euo pipefail
 . scripts/deps.sh
@@ -187,6 +189,47 @@ caldrina_build_preset() {
   shift
   cmake --preset "$preset" "$caldrina_strict" >/dev/null
   cmake --build --preset "$preset" -j "$caldrina_jobs" "$@"
+}
+
+# The value of NAME in the CMake cache of BUILD (a build folder), whatever
+# its type: caldrina_cache_value build/release CMAKE_PROJECT_VERSION. Fails
+# when the folder has no cache or the cache has no such entry.
+caldrina_cache_value() {
+  local cache="$1/CMakeCache.txt"
+  [ -f "$cache" ] || { echo "lib.sh: no $cache: configure $1 first" >&2; return 1; }
+  awk -v name="$2" 'index($0, name ":") == 1 { sub(/^[^=]*=/, ""); print; found = 1; exit }
+                    END { exit !found }' "$cache" ||
+    { echo "lib.sh: $cache has no $2" >&2; return 1; }
+}
+
+# The DLLs a Windows program of the build may import: Windows' own. The C
+# and C++ runtimes, winpthread and Qt are linked into every program, so
+# that each one runs alone, copied into an empty folder.
+caldrina_windows_dlls='advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]*'
+
+# The DLLs that a Windows program imports, one a line.
+caldrina_windows_imports_of() {
+  x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'
+}
+
+# caldrina_windows_imports EXE...: checks that each program imports only
+# those DLLs; fails naming every other DLL and the program that needs it.
+caldrina_windows_imports() {
+  local program dlls strays status=0
+  for program in "$@"; do
+    dlls=$(caldrina_windows_imports_of "$program")
+    if [ -z "$dlls" ]; then
+      echo "$(basename "$program"): no imports found; not a Windows program?" >&2
+      status=1
+      continue
+    fi
+    strays=$(grep -viE "^($caldrina_windows_dlls)\.dll\$" <<<"$dlls" || true)
+    if [ -n "$strays" ]; then
+      echo "$(basename "$program") needs DLLs that Windows does not have: $(paste -sd' ' <<<"$strays")" >&2
+      status=1
+    fi
+  done
+  return "$status"
 }
 
 # Steps and their times: caldrina_timed NAME COMMAND... runs the command and

@@ -59,7 +59,7 @@ done
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$doc/copyright" || caldrina_fail "the copyright file is not in the machine-readable format"
 zcmp "$doc/README.md.gz" README.md || caldrina_fail "the installed README differs from README.md"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(caldrina_cache_value "$build" CMAKE_PROJECT_VERSION)
 zcat "$doc/changelog.gz" >"$scratch/changelog"
 changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [ "$changelog_version" = "$version" ] ||

@@ -6,7 +6,7 @@
 # with what it needs installed (--only), so that one can be rerun, or run as
 # a job of its own:
 #   bash scripts/test.sh                    every step (what CI runs)
-#   bash scripts/test.sh --quick            build and tests, for everyday work
+#   bash scripts/test.sh --quick            build, tests and format, for everyday work
 #   bash scripts/test.sh --core             the steps that depend on the
 #                                           release, which the other release's
 #                                           root runs too
@@ -21,19 +21,20 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 steps=(
   "build|the release preset, in build/release"
   "tests|the model and window tests of the release preset"
+  "format|the C++ files' layout (clang-format 14 --dry-run --Werror, .clang-format)"
   "release-o3|every target at CMAKE_BUILD_TYPE=Release (-O3), in build/release-o3, and its model tests"
   "reuse|licences and copyright of every file (reuse lint)"
   "shellcheck|the scripts (shellcheck -x)"
   "package|the install and Debian package checks, with lintian (scripts/package-check.sh)"
   "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
   "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
-  "next-release|the quick steps on Debian testing, the next release, in a root of its own: an early warning, not a supported release (scripts/release-root.sh --release)"
+  "next-release|the build and tests steps on Debian testing, the next release, in a root of its own: an early warning, not a supported release (scripts/release-root.sh --release)"
   "windows|the Windows build, its tests under Wine, the installer and the zip (scripts/windows-check.sh)"
   "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
   "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
   "bench|a short run of each benchmark"
 )
-quick=build,tests
+quick=build,tests,format
 core=build,tests,release-o3,reuse,shellcheck,package,arm64
 
 release_build() {  # what the later steps build on, when it is not built yet
@@ -49,6 +50,23 @@ step_build() {
 step_tests() {
   release_build
   ctest --preset release -j "$caldrina_jobs"
+}
+step_format() {
+  # The version .clang-format is pinned to is Debian 12's alone.
+  if [ "$(caldrina_release)" != bookworm ]; then
+    echo "   clang-format 14 is Debian 12's: in the Debian 12 root"
+    caldrina_install_deps root
+    caldrina_sudo bash scripts/release-root.sh --release bookworm bash scripts/test.sh --only format
+    return
+  fi
+  caldrina_install_deps format
+  # Every C++ file but the build folders' (the root's copy has no git index).
+  local files
+  mapfile -d '' files < <(find . \( -path './build*' -o -path ./out -o -path ./.git \) -prune -o \
+                            -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  echo "   $(clang-format-14 --version), ${#files[@]} files"
+  clang-format-14 --dry-run --Werror "${files[@]}" ||
+    caldrina_fail "clang-format-14 would change the lines above: clang-format-14 -i FILE... (docs/developing.md)"
 }
 step_release-o3() {
   caldrina_install_deps build test
@@ -76,8 +94,10 @@ step_other-release() {
 }
 step_next-release() {
   caldrina_install_deps root
+  # The quick steps but format, whose files and pinned clang-format are the
+  # same whatever the release, and which would need a Debian 12 root there.
   caldrina_sudo bash scripts/release-root.sh --release "$caldrina_next_release" \
-    bash scripts/test.sh --quick
+    bash scripts/test.sh --only build,tests
 }
 step_windows() {
   bash scripts/windows-check.sh

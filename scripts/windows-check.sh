@@ -34,17 +34,13 @@ windows_qt() {
 windows_build() {
   echo "   $(x86_64-w64-mingw32-g++-posix --version | head -n 1), in $build, $caldrina_jobs jobs"
   caldrina_build_preset windows
-  grep -q '^CALDRINA_WARNINGS_AS_ERRORS:BOOL=ON$' "$build/CMakeCache.txt" ||
+  [ "$(caldrina_cache_value "$build" CALDRINA_WARNINGS_AS_ERRORS)" = ON ] ||
     caldrina_fail "the windows build does not treat warnings as errors"
-  # Every program, the tests' too, stands alone: none imports a DLL of the
-  # toolchain's runtime (libstdc++, libgcc, winpthread) or of Qt.
-  local program needs
-  for program in "$build"/*.exe; do
-    needs=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\tDLL Name: //p' |
-            grep -iE '^(lib|qt6)' || true)
-    [ -z "$needs" ] || caldrina_fail "$(basename "$program") needs $needs beside it"
-  done
-  echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, none needing a DLL beside it"
+  # Every program, the tests' too, stands alone: it imports only Windows'
+  # own DLLs, nothing of the toolchain's runtime (libstdc++, libgcc,
+  # winpthread) or of Qt.
+  caldrina_windows_imports "$build"/*.exe || caldrina_fail "a program needs a DLL beside it"
+  echo "   $(find "$build" -maxdepth 1 -name '*.exe' | wc -l) programs, each importing only Windows' own DLLs"
 }
 # Runs that the Wine runner started again (its retries.log): more than this
 # many in one run of the tests fails the step, so that a growing Wine
@@ -78,7 +74,7 @@ windows_packages() {
 }
 windows_install() {
   local version
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  version=$(caldrina_cache_value "$build" CMAKE_PROJECT_VERSION)
   bash scripts/windows-install-check.sh "build/packages/caldrina-$version-setup.exe"
 }
 

@@ -19,18 +19,17 @@ mkdir -p "$2"
 output=$(realpath "$2")
 exe="$build/caldrina.exe"
 [ -f "$exe" ] || caldrina_fail "no $exe: build the windows preset first"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-qt=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1/p' "$build/CMakeCache.txt")
-if [ -z "$version" ] || [ ! -d "$qt/licenses" ]; then caldrina_fail "no version or no Qt licences for $build"; fi
+version=$(caldrina_cache_value "$build" CMAKE_PROJECT_VERSION) || caldrina_fail "no version for $build"
+qt_dir=$(caldrina_cache_value "$build" Qt6_DIR) || caldrina_fail "no Qt for $build"
+qt=${qt_dir%/lib/cmake/Qt6}  # the prefix of the static Qt
+[ -d "$qt/licenses" ] || caldrina_fail "no Qt licences in $qt for $build"
 
 # A GUI program, for x86-64, that imports only Windows' own DLLs: nothing of
 # Qt, of the C++ runtime or of winpthread beside it.
 kind=$(file -b "$exe")
 [[ "$kind" == "PE32+ executable"*"(GUI)"*"x86-64"* ]] || caldrina_fail "caldrina.exe is $kind"
-dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
-strays=$(grep -viE '^(advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$dlls" || true)
-[ -z "$strays" ] || caldrina_fail "caldrina.exe needs DLLs that Windows does not have: $strays"
-echo "   caldrina.exe: $kind; imports $(wc -l <<<"$dlls") DLLs of Windows' own"
+caldrina_windows_imports "$exe" || caldrina_fail "caldrina.exe needs a DLL beside it"
+echo "   caldrina.exe: $kind; imports $(caldrina_windows_imports_of "$exe" | wc -l) DLLs of Windows' own"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

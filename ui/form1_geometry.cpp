@@ -31,6 +31,7 @@ QWidget* Stop(const Form1& form)
 
 // The symbol-font captions are stored as the letter that font draws as zeta;
 // they are written here with the Greek letter itself.
+// clang-format off
 constexpr LabelSpec kLabels[] = {
     // header band
     {"Label1", "Filtro passa basso del secondo ordine con retroazione positiva ", {1560, 60, 7680, 330}, kBold12},
@@ -210,6 +211,7 @@ constexpr TabStop kTabOrder[] = {
     Stop<&Form1::Option3>, Stop<&Form1::Option4>, Stop<&Form1::Option5>, Stop<&Form1::Option6>,
     Stop<&Form1::Command8>, Stop<&Form1::Combo1>, Stop<&Form1::Combo2>, Stop<&Form1::Command9>,
 };
+// clang-format on
 
 }  // namespace
 

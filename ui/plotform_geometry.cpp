@@ -70,6 +70,7 @@ constexpr TwipsRect At(int left, int top, int width, int height)
     return {left, top, width, height};
 }
 
+// clang-format off
 const std::array<PlotFormGeometry, kPlotWindows> kLayouts = {{
     // Form2, one decade
     {16185, 9345,
@@ -156,6 +157,7 @@ const std::array<PlotFormGeometry, kPlotWindows> kLayouts = {{
      At(13800, 4650, 975, 285),
      kYForm7, FirstX(7), "Label13", At(11850, 60, 405, 225)},
 }};
+// clang-format on
 
 }  // namespace
 

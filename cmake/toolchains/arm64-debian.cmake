@@ -8,6 +8,16 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
+# Debian's cross compiler, an arm64 Debian root and this machine's Qt are
+# what the build is made of; a host without them gets the way that works
+# instead of a failure deep in the build.
+if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS /etc/debian_version)
+  message(FATAL_ERROR
+    "The arm64 preset cross-builds on amd64 Debian 12 or 13, with Debian's aarch64 cross "
+    "compiler and Qt host tools; this host (${CMAKE_HOST_SYSTEM_NAME}) is not such a machine. "
+    "On Debian: bash scripts/arm64-check.sh (docs/arm64.md).")
+endif()
+
 # Set here rather than from the cache: try_compile projects read this file
 # again without the cache.
 if(DEFINED ENV{CALDRINA_ARM64_SYSROOT})

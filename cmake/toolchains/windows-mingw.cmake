@@ -8,6 +8,16 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
+# Debian's cross compiler and this machine's Qt are what the build is made
+# of; a host without them gets the way that works instead of a failure deep
+# in the build.
+if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS /etc/debian_version)
+  message(FATAL_ERROR
+    "The windows preset cross-builds on Debian 12 or 13, with Debian's mingw-w64 and Qt host "
+    "tools; this host (${CMAKE_HOST_SYSTEM_NAME}) is not such a machine. On Debian: "
+    "bash scripts/windows-check.sh (docs/windows.md).")
+endif()
+
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)

@@ -217,6 +217,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("least gain") << "main" << "Label12";
         QTest::newRow("R1") << "main" << "Label13";
         QTest::newRow("R2") << "main" << "Label19";
@@ -228,6 +229,7 @@ private:
         QTest::newRow("plot |Vo/Vi|") << "modulus" << "Label19";
         QTest::newRow("plot f, phase") << "phase" << "Label20";
         QTest::newRow("plot phase") << "phase" << "Label21";
+        // clang-format on
     }
 
 private slots:

@@ -179,6 +179,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("two trailing-blank captions") << "Label5" << "Trovo : R1 ; R2 ; RB ";
         QTest::newRow("f i keeps its blank") << "Label51" << "f i ";
         QTest::newRow("two blanks after 0.707")
@@ -193,6 +194,7 @@ private slots:
         QTest::newRow("wrapping button") << "Command6" << "Calcola modulo e fase di Vo/Vi";
         QTest::newRow("copy button") << "Command7" << "Inserisci i risultati trovati nel progetto";
         QTest::newRow("option with blanks") << "Option5" << "1Hz - 100 kHz";
+        // clang-format on
     }
     void captionsKeepTheirExactTexts()
     {
@@ -563,6 +565,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("Avo 0 before fc 0") << "Text11" << "0E3" << "Avo non può essere zero!";
         QTest::newRow("fc 0") << "Text12" << "0" << "fc non può essere zero!";
         QTest::newRow("RA 0") << "Text9" << "-" << "RA non può essere zero!";
@@ -572,6 +575,7 @@ private slots:
                                           << "Il numero di campioni N deve essere compreso tra 1 e 1000000!";
         QTest::newRow("R1 overflows") << "Text7" << "1e307" << CircuitFields()[1].invalid;
         QTest::newRow("f beyond a double") << "Text14" << "1e999" << CircuitFields()[8].invalid;
+        // clang-format on
     }
     void verificationRefusals()
     {
@@ -612,6 +616,7 @@ private slots:
     {
         QTest::addColumn<QString>("ft");
         QTest::addColumn<QString>("caption");
+        // clang-format off
         QTest::newRow("empty") << "" << "000E+00";
         QTest::newRow("not a number") << "abc" << "000E+00";
         QTest::newRow("negative") << "-3" << "000E+00";
@@ -627,6 +632,7 @@ private slots:
         QTest::newRow("50000") << "50000" << "270E-02";
         QTest::newRow("100000") << "100000" << "180E-02";
         QTest::newRow("100001") << "100001" << "100E-03";
+        // clang-format on
     }
     void suggestedCapacitorBands()
     {

@@ -156,6 +156,7 @@ private slots:
         QTest::addColumn<QString>("upper");
         QTest::addColumn<bool>("fieldsEmpty");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("nothing picked, fields empty") << "" << "" << true << kNoLower;
         QTest::newRow("only lower picked") << "1 Hz" << "" << false << kNoUpper;
         QTest::newRow("lower above upper")
@@ -167,6 +168,7 @@ private slots:
             << QStringLiteral(
                    "la frequenza inferiore del grafico non può essere uguale a quella superiore!");
         QTest::newRow("valid range, empty C1") << "1 Hz" << "1 MHz" << true << kMissingC1;
+        // clang-format on
     }
     void chosenRangeMessages()
     {
@@ -231,9 +233,11 @@ private slots:
         QTest::addColumn<QString>("upper");
         QTest::addColumn<int>("k");
         QTest::addColumn<double>("firstSample");
+        // clang-format off
         QTest::newRow("1 Hz to 1 MHz in Form7") << "1 Hz" << "1 MHz" << 6 << 1.0;
         QTest::newRow("100 kHz to 1 MHz in Form2") << "100 kHz" << "1 MHz" << 1 << 1e5;
         QTest::newRow("1 kHz to 100 kHz in Form3") << "1 kHz" << "100 kHz" << 2 << 1e3;
+        // clang-format on
     }
     void chosenRangeChoosesWindow()
     {
@@ -303,6 +307,7 @@ private slots:
         QTest::addColumn<QString>("upper");
         QTest::addColumn<int>("k");
         QTest::addColumn<QStringList>("xTexts");
+        // clang-format off
         QTest::newRow("fixed 1 Hz - 1 kHz") << "" << "" << 3 << QStringList{"1", "10", "100", "1k"};
         QTest::newRow("fixed 1 Hz - 1 MHz")
             << "" << "" << 6 << QStringList{"1", "10", "100", "1k", "10k", "100k", "1M"};
@@ -310,6 +315,7 @@ private slots:
             << "1 kHz" << "100 kHz" << 2 << QStringList{"1000", "5000", "10000", "100000"};
         QTest::newRow("chosen 1 Hz - 1 kHz")
             << "1 Hz" << "1 kHz" << 3 << QStringList{"1", "10", "100", "1000"};
+        // clang-format on
     }
     void labelsOfTheDrawnWindow()
     {
@@ -356,6 +362,7 @@ private slots:
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("tooltip");
+        // clang-format off
         QTest::newRow("Form2 middle") << "" << "" << 1 << false << 5000.0 << 5000.0 << "3.16"
                                       << "0.75" << "f= 3.16 ; |Vo/Vi|= 0.75";
         QTest::newRow("Form2 end of decade, peak") << "" << "" << 1 << false << 10000.0 << 10000.0
@@ -378,6 +385,7 @@ private slots:
         QTest::newRow("Form7 phase zero line") << "" << "" << 6 << true << 5000.0 << 5000.0
                                                << "1000.00" << "0.00"
                                                << "f= 1000.00 ; fase Vo/Vi = 0.00";
+        // clang-format on
     }
     void readoutAtExamplePositions()
     {

@@ -78,14 +78,14 @@ bool FillEveryPoolThread()
     return true;
 }
 
-#if defined(_WIN32)
+#if defined(__MINGW32__)
 // On Windows the heap's own walk (HeapWalk) counts the blocks that its
 // low-fragmentation front end carves into small ones as in use whole, and
 // it takes more of them as the machine is busy (seen under Wine: 0.3 to
 // 1.4 MB over a thousand cycles, in blocks of 10 to 32 KB). What the program
 // holds is counted instead at malloc, calloc, realloc and free, which the
-// program's own code, Qt's and the C++ runtime's all call: the test is
-// linked with --wrap for them (tests/CMakeLists.txt).
+// program's own code, Qt's and the C++ runtime's all call: mingw-w64's
+// linker wraps them for this test (--wrap, tests/CMakeLists.txt).
 std::atomic<long long> gMallocBytes{0};
 
 }  // namespace

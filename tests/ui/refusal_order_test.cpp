@@ -84,6 +84,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field");  // emptied, or set to "0" for Avo
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("verification, empty field") << "Command6" << "Text6"
             << "Hai dimenticato di scrivere il valore di C1 in nF";
         QTest::newRow("verification, Avo zero") << "Command6" << "Text11"
@@ -96,6 +97,7 @@ private slots:
             << "Hai dimenticato di scrivere il valore di C2 in nF ";
         QTest::newRow("chosen plot, Avo zero") << "Command8" << "Text11"
             << "Avo non può essere zero!";
+        // clang-format on
     }
     void oneBoxPerRefusal()
     {
