@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
+
 #include "commands.h"
 #include "copyablelabel.h"
 #include "decimalseparator.h"
@@ -358,6 +362,11 @@ void Form1::EndProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+#if defined(Q_OS_WASM)
+    // In a page exec() has handed the browser its loop back and never
+    // returns: the program ends here, and the page says so.
+    emscripten_force_exit(0);
+#endif
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include "decimalseparator.h"
 #include "form1.h"
 #include "plotform.h"
+#include "screenplace.h"
 
 namespace caldrina {
 
@@ -63,7 +64,7 @@ void Form1::ErasePlot(int k)
 void Form1::ShowPlotWindow(int k)
 {
     if (PlotForm* window = PlotWindow(k))
-        window->show();
+        ShowWindow(window);
 }
 
 LineSink& Form1::PlotLines(int k)

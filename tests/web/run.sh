@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Caldrina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser tests of the page's zip: installs the browser drivers of
+# package-lock.json (npm ci, into tests/web/node_modules), unpacks the zip
+# into an empty folder, serves that folder from 127.0.0.1 with Python's
+# http.server, as the README tells a teacher to try it, and runs
+# browser-test.mjs in Debian's chromium and in Debian's firefox-esr.
+# Usage: run.sh ZIP WEB_EXPECTED   (WEB_EXPECTED: the native build's
+# tests/web_expected, which gives the digits to compare with)
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: run.sh ZIP WEB_EXPECTED" >&2; exit 2; }
+zip=$(realpath "$1")
+expected=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+(cd "$here" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+  { echo "run.sh: npm ci failed" >&2; exit 1; }
+echo "   playwright-core $(node -p "require('$here/node_modules/playwright-core/package.json').version")," \
+     "puppeteer-core $(node -p "require('$here/node_modules/puppeteer-core/package.json').version")"
+
+scratch=$(mktemp -d)
+server=""
+cleanup() {
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir "$scratch/site"
+unzip -q "$zip" -d "$scratch/site"
+folder=$(find "$scratch/site" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+[ -f "$folder/index.html" ] || { echo "run.sh: no index.html in the zip's folder" >&2; exit 1; }
+
+# A free port of the loopback, then the server on it, serving the folder
+# above the page's, so that the page lives in a folder of the site.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$scratch/site" "$port" >"$scratch/server.log" 2>&1 &
+server=$!
+for _ in $(seq 1 100); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.1
+done
+url="http://127.0.0.1:$port/$(basename "$folder")/"
+echo "   serving $(basename "$zip") at $url"
+
+status=0
+for browser in chromium firefox; do
+  node "$here/browser-test.mjs" "$browser" "$url" "$expected" || status=1
+done
+exit "$status"
