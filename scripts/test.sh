@@ -28,6 +28,7 @@ steps=(
   "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
   "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
   "windows|the Windows build, its tests under Wine, the installer and the zip (scripts/windows-check.sh)"
+  "web|the browser build, its model tests under node, its zip and the page in chromium and firefox-esr (scripts/web-check.sh)"
   "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
   "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
   "bench|a short run of each benchmark"
@@ -59,7 +60,7 @@ step_reuse() {
 }
 step_shellcheck() {
   caldrina_install_deps check
-  shellcheck -x scripts/*.sh tests/ui/*.sh tests/scripts/*.sh .ci/run
+  shellcheck -x scripts/*.sh tests/ui/*.sh tests/scripts/*.sh tests/web/*.sh .ci/run
 }
 step_package() {
   release_build
@@ -74,6 +75,9 @@ step_other-release() {
 }
 step_windows() {
   bash scripts/windows-check.sh
+}
+step_web() {
+  bash scripts/web-check.sh
 }
 step_sanitize() {
   caldrina_install_deps build test

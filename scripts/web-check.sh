@@ -46,9 +46,14 @@ web_package() {
 web_browsers() {
   local version
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-  # The native model gives the digits the page must show.
-  caldrina_build_preset release --target web_expected >/dev/null
-  bash tests/web/run.sh "build/packages/caldrina-$version-web.zip" build/release/tests/web_expected
+  # The native build gives the digits the page must show, and the time of
+  # the heavy click that the page's is set beside.
+  caldrina_build_preset release --target web_expected --target ui_bench >/dev/null
+  local native
+  native=$(QT_QPA_PLATFORM=offscreen build/release/bench/ui_bench --benchmark_filter='^BM_VerificationClick/1000000/0$' \
+             --benchmark_min_time="$(caldrina_benchmark_min_time | sed 's/0\.01/0.5/')" --benchmark_format=json 2>/dev/null |
+           python3 -c 'import json, sys; print(json.load(sys.stdin)["benchmarks"][0]["real_time"])')
+  bash tests/web/run.sh "build/packages/caldrina-$version-web.zip" build/release/tests/web_expected "$native"
 }
 
 for step in qt build tests package browsers; do

@@ -6,10 +6,13 @@
 # into an empty folder, serves that folder from 127.0.0.1 with Python's
 # http.server, as the README tells a teacher to try it, and runs
 # browser-test.mjs in Debian's chromium and in Debian's firefox-esr.
-# Usage: run.sh ZIP WEB_EXPECTED   (WEB_EXPECTED: the native build's
-# tests/web_expected, which gives the digits to compare with)
+# With a native click time it then times the same click in the page
+# (bench/web_click.mjs) and prints the pair.
+# Usage: run.sh ZIP WEB_EXPECTED [NATIVE_CLICK_MS]   (WEB_EXPECTED: the
+# native build's tests/web_expected, which gives the digits to compare with;
+# NATIVE_CLICK_MS: ui_bench's BM_VerificationClick/1000000/0)
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: run.sh ZIP WEB_EXPECTED" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: run.sh ZIP WEB_EXPECTED [NATIVE_CLICK_MS]" >&2; exit 2; }
 zip=$(realpath "$1")
 expected=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -21,11 +24,7 @@ echo "   playwright-core $(node -p "require('$here/node_modules/playwright-core/
 
 scratch=$(mktemp -d)
 server=""
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir "$scratch/site"
 unzip -q "$zip" -d "$scratch/site"
 folder=$(find "$scratch/site" -mindepth 1 -maxdepth 1 -type d | head -n 1)
@@ -47,4 +46,7 @@ status=0
 for browser in chromium firefox; do
   node "$here/browser-test.mjs" "$browser" "$url" "$expected" || status=1
 done
+if [ $# -eq 3 ]; then
+  node "$here/../../bench/web_click.mjs" "$url" "$3" || status=1
+fi
 exit "$status"
