@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What only the browser build has (the web preset), included by the top
-# CMakeLists.txt once the targets exist: the program as a page, with Qt's
-# Italian catalogue and the program's fonts inside it (a page has no system
-# fonts and no Qt translations folder), asyncify for the modal message
-# boxes, the block evaluation in wasm's 128-bit vectors, and the model tests
-# as programs that node runs.
+# What only the browser build has (the web preset), included by
+# ui/CMakeLists.txt: the program as a page, with Qt's Italian catalogue and
+# the program's fonts inside it (a page has no system fonts and no Qt
+# translations folder), asyncify for the modal message boxes, and the block
+# evaluation in wasm's 128-bit vectors. The model tests' own options for
+# node are in tests/CMakeLists.txt.
 
 # The catalogue of the release's Qt (qt6-translations-l10n), as on Linux.
 find_file(CALDRINA_QTBASE_IT qtbase_it.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
@@ -57,17 +57,3 @@ add_custom_command(TARGET caldrina POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${caldrina_page_files} $<TARGET_FILE_DIR:caldrina>
   VERBATIM)
 set_property(TARGET caldrina APPEND PROPERTY LINK_DEPENDS ${caldrina_page_files})
-
-# The model tests run under node (the toolchain's emulator): memory that
-# grows with the largest sample counts, a stack for the deepest tables, and
-# the exit status of main as the process's.
-if(BUILD_TESTING)
-  get_property(caldrina_test_targets DIRECTORY tests PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS caldrina_test_targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      target_link_options(${target} PRIVATE "SHELL:-s ALLOW_MEMORY_GROWTH=1"
-                          "SHELL:-s STACK_SIZE=8MB" "SHELL:-s EXIT_RUNTIME=1")
-    endif()
-  endforeach()
-endif()

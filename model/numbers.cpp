@@ -148,13 +148,16 @@ void ReadSignificand(NumberCursor& cursor, Significand& s) noexcept
     double magnitude = 0.0;
 #if defined(__EMSCRIPTEN__)
     // Emscripten's libc++ has no from_chars for doubles. Its C library's
-    // strtod rounds correctly too, and on its own gives what the rule below
-    // gives: infinity past the largest double, 0 below the smallest (the
-    // text is in the C form, and that library's strtod reads "." whatever
-    // the locale).
+    // strtod rounds correctly too and gives infinity past the largest
+    // double, as the rule below does; below the smallest it gives 0, which
+    // the rule makes a plain 0, without the sign. (The text is in the C
+    // form, and that library's strtod reads "." whatever the locale.)
     (void)infinity;
     *scaleEnd = '\0';
     magnitude = std::strtod(s.decimal.data(), nullptr);
+    if (magnitude == 0.0) {
+        return 0.0;
+    }
 #else
     const std::errc error = std::from_chars(s.decimal.data(), scaleEnd, magnitude).ec;
     if (error == std::errc::result_out_of_range) {

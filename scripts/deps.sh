@@ -78,5 +78,8 @@ caldrina_web_packages=(
   chromium firefox-esr python3 zip unzip brotli gzip
 )
 
+# npm, where the machine has none, for the browser drivers of tests/web.
+caldrina_npm_packages=(nodejs npm)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)

@@ -16,6 +16,19 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/lib.sh
+# The browser drivers of tests/web/package-lock.json, installed by this
+# machine's npm, as this machine reaches the npm registry (the Debian 13
+# root may not: it has only Debian's certificates); the root's copy of the
+# checkout takes them along. A stamp with the lock file's hash says they are
+# the lock file's.
+lock=$(sha256sum <tests/web/package-lock.json | cut -c1-16)
+if [ "$(cat tests/web/node_modules/.caldrina-lock 2>/dev/null)" != "$lock" ]; then
+  command -v npm >/dev/null || caldrina_install_deps npm
+  echo "== the browser drivers (npm $(npm --version), into tests/web/node_modules)"
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+    caldrina_fail "npm ci in tests/web failed"
+  echo "$lock" >tests/web/node_modules/.caldrina-lock
+fi
 if [ "$(caldrina_release)" != trixie ]; then
   echo "== Debian $(caldrina_release): the browser step runs in the Debian 13 root"
   caldrina_install_deps root

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Caldrina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser tests of the page's zip: installs the browser drivers of
-# package-lock.json (npm ci, into tests/web/node_modules), unpacks the zip
+# The browser tests of the page's zip: checks that the browser drivers of
+# package-lock.json are installed (scripts/web-check.sh runs npm ci into
+# tests/web/node_modules), unpacks the zip
 # into an empty folder, serves that folder from 127.0.0.1 with Python's
 # http.server, as the README tells a teacher to try it, and runs
 # browser-test.mjs in Debian's chromium and in Debian's firefox-esr.
@@ -17,8 +18,10 @@ zip=$(realpath "$1")
 expected=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-(cd "$here" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
-  { echo "run.sh: npm ci failed" >&2; exit 1; }
+for driver in playwright-core puppeteer-core; do
+  [ -f "$here/node_modules/$driver/package.json" ] ||
+    { echo "run.sh: no $driver in $here/node_modules: run npm ci there" >&2; exit 1; }
+done
 echo "   playwright-core $(node -p "require('$here/node_modules/playwright-core/package.json').version")," \
      "puppeteer-core $(node -p "require('$here/node_modules/puppeteer-core/package.json').version")"
 
