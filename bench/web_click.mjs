@@ -53,7 +53,7 @@ const waitFor = async (fn, arg, timeout = 60000) => {
 };
 const find = (id) => waitFor((name) => {
   const root = document.getElementById("qt-shadow-container")?.shadowRoot;
-  const e = root && [...root.querySelectorAll("[id]")].find((x) => x.id === name);
+  const e = root && [...root.querySelectorAll("[id]")].find((x) => x.id === name || x.id.endsWith("." + name));
   if (!e) return null;
   const r = e.getBoundingClientRect();
   return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
@@ -61,8 +61,13 @@ const find = (id) => waitFor((name) => {
 try {
   await page.goto(url);
   await waitFor(() => document.body.dataset.caldrina === "running");
-  await page.evaluate(() => document.getElementById("qt-shadow-container").shadowRoot
-    .querySelector("button.hidden-visually-read-by-screen-reader").click());
+  await waitFor(() => {
+    const button = document.getElementById("qt-shadow-container")?.shadowRoot
+      ?.querySelector("button.hidden-visually-read-by-screen-reader");
+    if (!button) return false;
+    button.click();
+    return true;
+  });
   const type = async (id, text) => {
     const at = await find(id);
     await page.mouse.click(at.x, at.y);
@@ -79,7 +84,7 @@ try {
     await type("Form1.Text14", round % 2 ? "1000" : "1001");
     await page.evaluate(() => {
       const root = document.getElementById("qt-shadow-container").shadowRoot;
-      const label = [...root.querySelectorAll("[id]")].find((x) => x.id === "Form1.Label35");
+      const label = [...root.querySelectorAll("[id]")].find((x) => x.id.endsWith("Form1.Label35"));
       window.caldrinaClick = { before: label.textContent, start: 0, end: 0 };
       document.addEventListener("pointerdown", () => { window.caldrinaClick.start = performance.now(); },
                                 { capture: true, once: true });

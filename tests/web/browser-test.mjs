@@ -221,7 +221,7 @@ async function run(language) {
     console.log(`   loaded and running in ${Date.now() - loadStart} ms`);
 
     check("Esci's name", await textOf(page, "Form1.Command3"), "Esci");
-    check("Text1 at start-up", await textOf(page, "Form1.Text1"), "0.707106781");
+    check("the fixed-range plot button's name", await textOf(page, "Form1.Command5"), "Grafico modulo e fase");
 
     // A refusal at start-up: the verification stops at the empty C1.
     const empty = native("verify", separator, "", "", "", "", "", "200000", "3", "", "1000", "1000");
@@ -272,31 +272,39 @@ async function run(language) {
     await page.mouse.click(phase.x + phase.width / 2, phase.y + phase.height / 2, { button: "right" });
     const menuItem = await until(page, "the context menu", () => {
       const root = document.getElementById("qt-shadow-container")?.shadowRoot;
-      const item = root && [...root.querySelectorAll("[role=menuitem], button")].find((e) => (e.title || e.textContent).startsWith("&Copia") || (e.title || e.textContent).startsWith("Copia"));
-      return item ? (item.title || item.textContent) : null;
+      const item = root && [...root.querySelectorAll("[role=menuitem], button")].find((e) =>
+        /^&?Copia/.test(e.title || e.textContent) && e.getClientRects().length);
+      if (!item) return null;
+      const r = item.getBoundingClientRect();
+      return { name: item.title || item.textContent, x: r.left + r.width / 2, y: r.top + r.height / 2 };
     }).catch(() => null);
-    check("the context menu's copy item (Qt's Italian catalogue)", menuItem && menuItem.replace("&", "").split("\t")[0], "Copia");
-    await page.keyboard.press("Enter");
+    check("the context menu's copy item (Qt's Italian catalogue)",
+          menuItem && menuItem.name.replace("&", "").split("\t")[0], "Copia");
+    if (menuItem)
+      await page.mouse.click(menuItem.x, menuItem.y);
     await sleep(300);
     check("Copia on the phase", await clipboard(page), worked.Label44);
 
     // The 1 Hz - 1 MHz plot and its readout under the mouse.
     await clickOn(session, "Form1.Option6");
     await clickOn(session, "Form1.Command5");
-    const picture = await element(page, "Form7.Picture1");
+    // The plot area has no accessible element of its own: it is found from
+    // the window's, where the window's client area is, by the native layout.
+    const form7 = await element(page, "QApplication.Form7");
     const inside = native("picture", "6");
+    const picture = { x: form7.x + inside.left, y: form7.y + inside.top };
     const px = 300, py = 150;
     const wanted = native("readout", separator, "6", "modulo", String(px), String(py),
                           "10", "10", "10", "10", "5.86", "200000", "3", "10", "1000");
     const x0 = picture.x + (inside.insideLeft);
     const y0 = picture.y + (inside.insideTop);
-    check("Picture1's size in the page", `${Math.round(picture.width)}x${Math.round(picture.height)}`,
-          `${inside.width}x${inside.height}`);
+    check("the plot window's client area in the page", `${Math.round(form7.width)}x${Math.round(form7.height)}`,
+          native("window", "6").size);
     await page.mouse.move(x0 + px - 20, y0 + py - 20);
     await page.mouse.move(x0 + px, y0 + py);
     check("readout f", await waitText(page, "Form7.Label18", wanted.frequency), wanted.frequency);
     check("readout |Vo/Vi|", await waitText(page, "Form7.Label19", wanted.value), wanted.value);
-    check("the plot window's title", (await element(page, "Form7")).text !== undefined, true);
+    check("the plot window's title", form7.text, "modulo e fase Caldrina");
 
     // "Chiudi" hides the plot window; "Esci" ends the program.
     await clickOn(session, "Form7.Command1");

@@ -8,11 +8,13 @@
 //   web_expected verify SEP C1 R1 R2 RA RB Avo fc C2 f N
 //   web_expected readout SEP K modulo|fase PX PY C1 R1 R2 RA RB Avo fc C2 N
 //   web_expected picture K
+//   web_expected window K
 //
 // SEP is the decimal separator ("." or ","). readout draws the fixed range
 // of K decades and reads the cursor at pixel (PX, PY) of its plot area's
 // inside, as the plot window does; picture gives that plot area's place in
-// the window and its inside (what the window's frame takes).
+// the window and its inside (what the window's frame takes); window the
+// size of the plot window's client area.
 #include <QApplication>
 
 #include <array>
@@ -92,6 +94,13 @@ int main(int argc, char** argv)
         std::printf("{%s,%s,%s,%s}\n", Field("Label35", o.label35).c_str(),
                     Field("Label44", o.label44).c_str(), Field("Label50", o.label50).c_str(),
                     Field("message", o.message).c_str());
+        return 0;
+    }
+    if (a[0] == "window" && a.size() == 2) {
+        // The plot window's client area, as the desktop program lays it out.
+        const PlotFormGeometry& g = PlotFormLayout(std::stoi(a[1]));
+        const QSize size = ToPixels(g.clientWidth, g.clientHeight);
+        std::printf("{\"size\":\"%dx%d\"}\n", size.width(), size.height());
         return 0;
     }
     if ((a[0] == "readout" && a.size() == 15) || (a[0] == "picture" && a.size() == 2)) {
