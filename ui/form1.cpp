@@ -364,8 +364,9 @@ void Form1::EndProgram()
     QCoreApplication::exit(0);
 #if defined(Q_OS_WASM)
     // In a page exec() has handed the browser its loop back and never
-    // returns: the program ends here, and the page says so.
-    emscripten_force_exit(0);
+    // returns: the page is told, and says that the program has ended. (An
+    // exit of emscripten's own would throw through the browser's click.)
+    emscripten_run_script("document.dispatchEvent(new Event('caldrina-ended'))");
 #endif
 }
 

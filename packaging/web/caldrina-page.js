@@ -33,6 +33,15 @@
 
   restart.addEventListener("click", () => window.location.reload());
 
+  // "Esci" (the program's EndProgram) ends the program.
+  const ended = () => {
+    if (document.body.dataset.caldrina !== "running")
+      return;
+    setState("ended");
+    showStatus("Caldrina è stato chiuso.", { again: true });
+  };
+  document.addEventListener("caldrina-ended", ended);
+
   const megabytes = (bytes) =>
     (bytes / 1048576).toLocaleString("it-IT", { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 
@@ -144,8 +153,7 @@
               setState("failed");
               showStatus("Caldrina si è fermato per un errore.", { again: true, more: exit.text || "" });
             } else {
-              setState("ended");
-              showStatus("Caldrina è stato chiuso.", { again: true });
+              ended();
             }
           },
         },

@@ -308,6 +308,12 @@ async function run(language) {
 
     // "Chiudi" hides the plot window; "Esci" ends the program.
     await clickOn(session, "Form7.Command1");
+    await until(page, "the plot window to close", () => {
+      const root = document.getElementById("qt-shadow-container")?.shadowRoot;
+      const frame = root && [...root.querySelectorAll(".qt-window")].find((w) => w.textContent.includes("modulo e fase Caldrina"));
+      return !frame || frame.style.display === "none" || !frame.getClientRects().length ? true : null;
+    }).catch(() => null);
+    await sleep(300);
     await clickOn(session, "Form1.Command3");
     await until(page, "the page to say the program ended", () => document.body.dataset.caldrina === "ended" ? true : null);
     check("the page after Esci", await page.evaluate(() => document.getElementById("message").textContent),
