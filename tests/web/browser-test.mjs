@@ -314,6 +314,11 @@ async function run(language) {
       return !frame || frame.style.display === "none" || !frame.getClientRects().length ? true : null;
     }).catch(() => null);
     await sleep(300);
+    // The main window to the front, by its title bar above the plot
+    // window's, then "Esci".
+    const form1 = await element(page, "QApplication.Form1");
+    await page.mouse.click(form1.x + 200, form1.y - 18);
+    await sleep(300);
     await clickOn(session, "Form1.Command3");
     await until(page, "the page to say the program ended", () => document.body.dataset.caldrina === "ended" ? true : null);
     check("the page after Esci", await page.evaluate(() => document.getElementById("message").textContent),
