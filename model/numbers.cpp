@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -55,7 +56,8 @@ constexpr std::int64_t kUnderflowScale = -400;
 constexpr std::size_t kKeptDigits = 800;
 
 // The digits read so far, as the text that from_chars will read: "0.", the
-// significant digits, then room for the sticky digit and "e<scale>".
+// significant digits, then room for the sticky digit, "e<scale>" and an
+// ending NUL.
 struct Significand {
     std::array<char, 2 + kKeptDigits + 1 + 1 + 24> decimal{'0', '.'};
     std::size_t length = 2;
@@ -144,6 +146,19 @@ void ReadSignificand(NumberCursor& cursor, Significand& s) noexcept
     char* const scaleEnd = std::to_chars(s.decimal.data() + s.length, last, scale).ptr;
 
     double magnitude = 0.0;
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's libc++ has no from_chars for doubles. Its C library's
+    // strtod rounds correctly too and gives infinity past the largest
+    // double, as the rule below does; below the smallest it gives 0, which
+    // the rule makes a plain 0, without the sign. (The text is in the C
+    // form, and that library's strtod reads "." whatever the locale.)
+    (void)infinity;
+    *scaleEnd = '\0';
+    magnitude = std::strtod(s.decimal.data(), nullptr);
+    if (magnitude == 0.0) {
+        return 0.0;
+    }
+#else
     const std::errc error = std::from_chars(s.decimal.data(), scaleEnd, magnitude).ec;
     if (error == std::errc::result_out_of_range) {
         // The conversion leaves the value alone when it over- or underflows.
@@ -154,6 +169,7 @@ void ReadSignificand(NumberCursor& cursor, Significand& s) noexcept
     } else if (error != std::errc{}) {
         return 0.0;
     }
+#endif
     return negative ? -magnitude : magnitude;
 }
 

@@ -72,5 +72,20 @@ caldrina_windows_packages=(
   wine wine64 xvfb xauth x11-utils nsis zip unzip librsvg2-bin icoutils file locales
 )
 
+# The browser build, in Debian 13 names (it runs on Debian 13, in its root
+# on Debian 12): emscripten with node, which runs the model tests too;
+# dpkg-dev and xz-utils unpack Debian's Qt sources for scripts/web-qt.sh,
+# and googletest is GoogleTest's source, built for the browser there; npm
+# installs the browser drivers (tests/web), which drive Debian's chromium
+# and firefox-esr; python3 serves the page, zip and unzip pack and unpack
+# it, brotli and gzip measure it.
+caldrina_web_packages=(
+  emscripten nodejs npm dpkg-dev xz-utils googletest
+  chromium firefox-esr python3 zip unzip brotli gzip
+)
+
+# npm, where the machine has none, for the browser drivers of tests/web.
+caldrina_npm_packages=(nodejs npm)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)

@@ -182,6 +182,24 @@ caldrina_cached_build() {
   echo "$entry"
 }
 
+# The commit a package is built from, for its SOURCE.txt: CALDRINA_COMMIT
+# (release-root.sh passes the checkout's into the other release's root,
+# whose copy has no .git), else git's HEAD, with a note when the checkout
+# has changes that are not committed; "unknown" outside a repository.
+caldrina_commit() {
+  local commit
+  if [ -n "${CALDRINA_COMMIT:-}" ]; then
+    echo "$CALDRINA_COMMIT"
+  elif commit=$(git rev-parse HEAD 2>/dev/null); then
+    if [ -n "$(git status --porcelain --untracked-files=no 2>/dev/null)" ]; then
+      commit+=" (with changes not committed)"
+    fi
+    echo "$commit"
+  else
+    echo "unknown"
+  fi
+}
+
 # Configures a preset with warnings as errors and builds it (further
 # arguments go to the build, e.g. --target NAME).
 caldrina_build_preset() {

@@ -42,7 +42,7 @@ if [ "${1:-}" = --enter ]; then
   status=0
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CI="${CI:-}" CALDRINA_JOBS="${CALDRINA_JOBS:-}" DISPLAY= \
+    CI="${CI:-}" CALDRINA_JOBS="${CALDRINA_JOBS:-}" CALDRINA_COMMIT="${CALDRINA_COMMIT:-}" DISPLAY= \
     /bin/bash -c 'cd /src && exec "$@"' bash "$@" || status=$?
   exit "$status"
 fi
@@ -97,6 +97,9 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
 mkdir -p "$cache"
 rm -rf "$src/build/packages"
 
+# The packages' SOURCE.txt names the commit; the copy has no .git.
+CALDRINA_COMMIT=$(caldrina_commit)
+export CALDRINA_COMMIT
 echo "== in the Debian $codename root: $*"
 status=0
 unshare --mount --pid --fork --kill-child \

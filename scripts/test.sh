@@ -30,6 +30,7 @@ steps=(
   "other-release|the core steps on the other supported release, in a root of its own (scripts/release-root.sh)"
   "next-release|the build and tests steps on Debian testing, the next release, in a root of its own: an early warning, not a supported release (scripts/release-root.sh --release)"
   "windows|the Windows build, its tests under Wine, the installer and the zip (scripts/windows-check.sh)"
+  "web|the browser build, its model tests under node, its zip and the page in chromium and firefox-esr (scripts/web-check.sh)"
   "sanitize|the tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize"
   "fuzz|the fuzz targets for a bounded time (scripts/fuzz.sh)"
   "bench|a short run of each benchmark"
@@ -79,7 +80,7 @@ step_reuse() {
 }
 step_shellcheck() {
   caldrina_install_deps check
-  shellcheck -x scripts/*.sh tests/ui/*.sh tests/scripts/*.sh .ci/run
+  shellcheck -x scripts/*.sh tests/ui/*.sh tests/scripts/*.sh tests/web/*.sh .ci/run
 }
 step_package() {
   release_build
@@ -101,6 +102,9 @@ step_next-release() {
 }
 step_windows() {
   bash scripts/windows-check.sh
+}
+step_web() {
+  bash scripts/web-check.sh
 }
 step_sanitize() {
   caldrina_install_deps build test

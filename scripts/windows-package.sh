@@ -38,12 +38,13 @@ mkdir -p "$files/licenses/mingw-w64"
 x86_64-w64-mingw32-strip -o "$files/caldrina.exe" "$exe"
 crlf() { sed 's/\r*$/\r/'; }  # Notepad's line ends
 crlf <LICENSE >"$files/LICENSE.txt"
-commit=$(git rev-parse --short HEAD 2>/dev/null || echo "unknown")
+commit=$(caldrina_commit)
 qt_sources=$(sed 's/^\(.*\) \(.*\)$/  \1, version \2/' "$qt/licenses/sources")
 runtime="mingw-w64-x86-64-dev $(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev), gcc-mingw-w64-x86-64-posix-runtime $(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)"
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' packaging/org.caldrina.Caldrina.metainfo.xml)
 for doc in README.txt SOURCE.txt; do
-  VERSION=$version COMMIT=$commit QT_SOURCES=$qt_sources RUNTIME=$runtime \
-    perl -pe 's/\@(VERSION|COMMIT|QT_SOURCES|RUNTIME)\@/$ENV{$1}/g' "packaging/windows/$doc" | crlf >"$files/$doc"
+  VERSION=$version COMMIT=$commit HOMEPAGE=$homepage QT_SOURCES=$qt_sources RUNTIME=$runtime \
+    perl -pe 's/\@(VERSION|COMMIT|HOMEPAGE|QT_SOURCES|RUNTIME)\@/$ENV{$1}/g' "packaging/windows/$doc" | crlf >"$files/$doc"
 done
 cp -r "$qt/licenses/qt6-base" "$qt/licenses/qt6-svg" "$files/licenses/"
 for package in mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix-runtime; do

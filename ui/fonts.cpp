@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,6 +12,13 @@
 #include <cmath>
 
 namespace caldrina {
+
+void RegisterEmbeddedFonts()
+{
+    const QDir embedded(QStringLiteral(":/caldrina-fonts"));
+    for (const QString& name : embedded.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(embedded.filePath(name));
+}
 
 QFont SansFont(double pointSize, bool bold)
 {

@@ -15,6 +15,11 @@ namespace caldrina {
 // pixels as at 96 dpi, because the window geometry is fixed in pixels too.
 [[nodiscard]] QFont SansFont(double pointSize, bool bold);
 
+// Registers the fonts that the program carries inside it (the page's build:
+// a browser gives a page no system fonts), so that SansFont finds them.
+// Call it before the first SansFont.
+void RegisterEmbeddedFonts();
+
 // The default font of the windows: 8.25 pt regular.
 [[nodiscard]] inline QFont DefaultFont() { return SansFont(8.25, false); }
 // Captions, fields and buttons: 8.25 pt bold.

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
+
 #include "commands.h"
 #include "copyablelabel.h"
 #include "decimalseparator.h"
@@ -361,6 +365,12 @@ void Form1::EndProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+#if defined(Q_OS_WASM)
+    // In a page exec() has handed the browser its loop back and never
+    // returns: the page is told, and says that the program has ended. (An
+    // exit of emscripten's own would throw through the browser's click.)
+    emscripten_run_script("document.dispatchEvent(new Event('caldrina-ended'))");
+#endif
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "plotform.h"
 #include "plotwindows.h"
+#include "screenplace.h"
 
 namespace caldrina {
 
@@ -62,7 +63,7 @@ void Form1::ErasePlot(int k)
 void Form1::ShowPlotWindow(int k)
 {
     if (PlotForm* window = PlotWindow(k))
-        window->show();
+        ShowWindow(window);
 }
 
 LineSink& Form1::PlotLines(int k)

@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "modulo1.h"
+#include "screenplace.h"
 #include "startup.h"
 
 int main(int argc, char* argv[])
@@ -12,6 +13,6 @@ int main(int argc, char* argv[])
     caldrina::SetUpApplication(app);
     caldrina::Modulo1 state;  // shared by every window for the whole run
     caldrina::Form1 form1(state);
-    form1.show();
+    caldrina::ShowWindow(&form1);
     return QApplication::exec();
 }

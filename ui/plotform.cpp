@@ -14,6 +14,7 @@
 #include "plotform_geometry.h"
 #include "plotwindows.h"
 #include "readout.h"
+#include "screenplace.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -223,7 +224,7 @@ LineSink& PlotForm::PlotLines() { return Picture1->Lines(); }
 
 void PlotForm::ShowDrawing(const PlotScale& scale)
 {
-    show();
+    ShowWindow(this);
     // A window drawn anew comes to the front, where the platform has a front:
     // offscreen and minimal have no stack of windows and would complain on
     // every plot.

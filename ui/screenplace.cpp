@@ -64,4 +64,13 @@ void FitOnScreen(QWidget* window)
 
 void KeepOnScreen(QWidget* window) { new ScreenKeeper(window); }
 
+void ShowWindow(QWidget* window)
+{
+#if defined(Q_OS_WASM)
+    window->showNormal();
+#else
+    window->show();
+#endif
+}
+
 }  // namespace caldrina

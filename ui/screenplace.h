@@ -17,4 +17,10 @@ void KeepOnScreen(QWidget* window);
 // Fits the window now, with the frame as known at this moment.
 void FitOnScreen(QWidget* window);
 
+// Shows a top-level window as a framed window of its own size. In a page
+// Qt shows a top-level window over the whole page unless it is asked for
+// its normal state; a desktop shows it so anyway, and there a minimised
+// window stays as the user left it.
+void ShowWindow(QWidget* window);
+
 }  // namespace caldrina
