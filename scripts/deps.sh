@@ -72,5 +72,9 @@ caldrina_windows_packages=(
   wine wine64 xvfb xauth x11-utils nsis zip unzip librsvg2-bin icoutils file locales
 )
 
+# The same model values on a processor without FMA or AVX2: the release
+# build's program under qemu-x86_64-static (scripts/same-bits.sh).
+caldrina_samebits_packages=(qemu-user-static)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)
