@@ -83,7 +83,7 @@ for file in model/libm/*.[ch]; do
   unexpected=$(grep -vE "$documented_file" <<<"$changes" || true)
   if [ -n "$unexpected" ]; then
     echo "$name differs from musl $version by more than the documented edits:" >&2
-    sed 's/^/   /' <<<"$unexpected" >&2
+    echo "$unexpected" >&2
     status=1
   fi
 done
