@@ -20,8 +20,8 @@
 # The steps of scripts/test.sh that make a build call it for theirs: tests
 # (the release binary again, under qemu-x86_64 as a processor without FMA
 # or AVX2, so that the model's block evaluation takes its baseline build),
-# release-o3, sanitize, arm64 (under qemu-aarch64), windows (under Wine),
-# and other-release for what that release's root made. A browser build adds
+# release-o3, sanitize, fuzz (clang), arm64 (under qemu-aarch64), windows
+# (under Wine), and other-release for what that release's root made. A browser build adds
 # one line of its own to its step, e.g.
 #   bash scripts/same-bits.sh browser node build/browser/tools/caldrina_samebits.js
 set -euo pipefail
