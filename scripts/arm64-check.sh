@@ -5,8 +5,8 @@
 # release: cross-builds the arm64 preset (the release build for arm64) with
 # warnings as errors in build/arm64, runs every model and window test under
 # qemu-aarch64-static, compares its model's values with the amd64 release
-# build's (scripts/same-bits.sh), makes the arm64 Debian package and checks it with
-# lintian (scripts/arm64-package.sh), and compares the screenshot tool's
+# build's (scripts/same-bits.sh), makes the arm64 Debian package and checks
+# it with lintian (scripts/arm64-package.sh), and compares the screenshot tool's
 # pictures under emulation with the amd64 ones (scripts/compare-screenshots.sh).
 # The arm64 root comes from scripts/arm64-sysroot.sh (made once, then kept),
 # run as root (mmdebstrap --mode=root), with sudo for another user. Nothing

@@ -31,6 +31,7 @@ dir=build/same-bits
 reference=$dir/native.txt
 
 make_reference() {
+  caldrina_install_deps build test
   [ -f build/release/CMakeCache.txt ] || cmake --preset release "$caldrina_strict" >/dev/null
   cmake --build --preset release --target caldrina_samebits -j "$caldrina_jobs" >/dev/null
   mkdir -p "$dir"

@@ -26,8 +26,7 @@ if [ "$(caldrina_release)" != trixie ]; then
   bash scripts/same-bits.sh --compare build/same-bits/debian-trixie/windows.txt
   exit 0
 fi
-# test: the release build, whose model values the Windows build's must equal.
-caldrina_install_deps build test windows
+caldrina_install_deps build windows
 build="$PWD/build/windows"
 
 windows_qt() {
