@@ -70,19 +70,18 @@ int main(int argc, char** argv)
         const char* name;
         double model, library;
     };
+    auto cost = [passes](const std::vector<double>& args, auto f) {
+        return NanosecondsPerCall(args, f, passes);
+    };
     const Row rows[] = {
-        {"pow(10, x)",
-         NanosecondsPerCall(exponents, [](double x) { return caldrina::Pow10(x); }, passes),
-         NanosecondsPerCall(exponents, [](double x) { return std::pow(10.0, x); }, passes)},
-        {"atan",
-         NanosecondsPerCall(tangents, [](double x) { return caldrina::Atan(x); }, passes),
-         NanosecondsPerCall(tangents, [](double x) { return std::atan(x); }, passes)},
-        {"log",
-         NanosecondsPerCall(logs, [](double x) { return caldrina::Log(x); }, passes),
-         NanosecondsPerCall(logs, [](double x) { return std::log(x); }, passes)},
-        {"log10",
-         NanosecondsPerCall(logs, [](double x) { return caldrina::Log10(x); }, passes),
-         NanosecondsPerCall(logs, [](double x) { return std::log10(x); }, passes)},
+        {"pow(10, x)", cost(exponents, [](double x) { return caldrina::Pow10(x); }),
+         cost(exponents, [](double x) { return std::pow(10.0, x); })},
+        {"atan", cost(tangents, [](double x) { return caldrina::Atan(x); }),
+         cost(tangents, [](double x) { return std::atan(x); })},
+        {"log", cost(logs, [](double x) { return caldrina::Log(x); }),
+         cost(logs, [](double x) { return std::log(x); })},
+        {"log10", cost(logs, [](double x) { return caldrina::Log10(x); }),
+         cost(logs, [](double x) { return std::log10(x); })},
     };
     std::printf("%-12s %12s %12s  (ns a call, best of %d passes)\n", "function", "model",
                 "C library", passes);

@@ -86,10 +86,7 @@ public:
         for (const double v : values)
             Add(v);
     }
-    [[nodiscard]] std::string Text() const
-    {
-        return Hex(std::bit_cast<double>(hash_));
-    }
+    [[nodiscard]] std::string Text() const { return Hex(std::bit_cast<double>(hash_)); }
 
 private:
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
@@ -139,7 +136,8 @@ std::vector<Circuit> Circuits()
     std::mt19937_64 engine(20260103);
     auto part = [&](int lowest, int decades) {
         const auto mantissa = static_cast<double>(100 + engine() % 900);
-        return mantissa * Decade(lowest + static_cast<int>(engine() % static_cast<unsigned>(decades)));
+        return mantissa *
+               Decade(lowest + static_cast<int>(engine() % static_cast<unsigned>(decades)));
     };
     for (int i = 0; i < 8; ++i) {
         Circuit c{"random-" + std::to_string(i), 0, 0, 0, 0, 0, 0, 0, 0};
@@ -284,10 +282,7 @@ void Sweeps(Out& out, const Circuit& c)
     }
 }
 
-std::string Shown(const std::optional<std::string>& text)
-{
-    return text ? "'" + *text + "'" : "-";
-}
+std::string Shown(const std::optional<std::string>& text) { return text ? "'" + *text + "'" : "-"; }
 
 void Designs(Out& out)
 {

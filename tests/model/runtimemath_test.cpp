@@ -38,10 +38,10 @@ struct AccuracyCase {
     const char* name;
     double (*model)(double);
     long double (*reference)(long double);
-    double lo, hi;      // the arguments, spread over [lo, hi]
-    bool logarithmic;   // spread evenly in log x rather than in x
-    bool bothSigns;     // and their negatives too
-    double bound;       // the largest error its source states, in ulp
+    double lo, hi;     // the arguments, spread over [lo, hi]
+    bool logarithmic;  // spread evenly in log x rather than in x
+    bool bothSigns;    // and their negatives too
+    double bound;      // the largest error its source states, in ulp
 };
 
 void PrintTo(const AccuracyCase& c, std::ostream* os) { *os << c.name; }
@@ -57,8 +57,8 @@ TEST_P(Accuracy, WithinTheBoundOfItsSource)
     double worst = 0, worstAt = 0;
     for (int i = 0; i <= kCount; ++i) {
         const double u = static_cast<double>(i) / kCount;
-        const double x = c.logarithmic ? c.lo * std::exp(u * std::log(c.hi / c.lo))
-                                       : c.lo + u * (c.hi - c.lo);
+        const double x =
+            c.logarithmic ? c.lo * std::exp(u * std::log(c.hi / c.lo)) : c.lo + u * (c.hi - c.lo);
         for (const double arg : {x, -x}) {
             if (arg != x && !c.bothSigns)
                 continue;
@@ -128,6 +128,7 @@ TEST_P(Edges, WhatTheCStandardAsksFor)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, Edges,
     ::testing::Values(
@@ -153,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Log10OfZero", Log10(0), -kInf},
         EdgeCase{"Log10OfANegative", Log10(-1), kNaN}),
     test::RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace caldrina
