@@ -15,6 +15,7 @@
 #include "peakscan_bench.h"
 #include "raster.h"
 #include "readout.h"
+#include "runtimemath.h"
 #include "sweep.h"
 
 namespace {
@@ -104,7 +105,7 @@ void BM_BaselineSweep(benchmark::State& state)
         std::vector<double> pfase(static_cast<std::size_t>(n) + 3, 0.0);
         const double steps = static_cast<double>(n);
         for (std::int64_t i = 0; i <= std::int64_t{n} + 1; ++i) {
-            const double f = std::pow(10.0, (static_cast<double>(i) * k) / steps);
+            const double f = caldrina::Pow10((static_cast<double>(i) * k) / steps);
             const Response r = PlainResponse(f, c);
             pmod[static_cast<std::size_t>(i)] = r.modulo;
             pfase[static_cast<std::size_t>(i)] = r.fase;
@@ -169,7 +170,7 @@ void BM_BaselineReadout(benchmark::State& state)
     for (auto _ : state) {
         PlainScan(c, 1000, mod, fase, modMax, faseMax);
         xu = xu < 11000 ? xu + 37 : 0;
-        double f = std::pow(10.0, (xu * 6) / 10000);
+        double f = caldrina::Pow10((xu * 6) / 10000);
         double v = (6200 * modMax) / 10000;
         benchmark::DoNotOptimize(f);
         benchmark::DoNotOptimize(v);

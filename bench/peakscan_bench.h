@@ -16,6 +16,7 @@
 #include "example_circuit.h"
 #include "modulo1.h"
 #include "response.h"
+#include "runtimemath.h"
 #include "sampleblocks.h"
 #include "scoped_evaluator.h"
 
@@ -39,12 +40,12 @@ inline Response PlainResponse(double f, const caldrina::BlockCircuit& c) noexcep
     using caldrina::kPi;
     using caldrina::kTwoPi;
     auto divide = [](double a, double b, double cr, double d, double& qr, double& qi) {
-        const double den = std::pow(cr, 2) + std::pow(d, 2);
+        const double den = cr * cr + d * d;
         qr = (a * cr + b * d) / den;
         qi = (b * cr - a * d) / den;
     };
     const double w = f * kTwoPi;
-    const double pRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
+    const double pRe = 1 - (((((w * w) * c.C1) * c.C2) * c.R1) * c.R2);
     const double pIm = w * c.timeSum;
     double ipRe, ipIm;
     divide(1, 0, pRe, pIm, ipRe, ipIm);
@@ -56,8 +57,7 @@ inline Response PlainResponse(double f, const caldrina::BlockCircuit& c) noexcep
     divide(0, ((f * kTwoPi) * c.C1) * c.R1, pRe, pIm, fbRe, fbIm);
     double gRe, gIm;
     divide(ipRe, ipIm, (c.inverseK + iaRe) - fbRe, iaIm - fbIm, gRe, gIm);
-    return {std::sqrt(std::pow(gRe, 2) + std::pow(gIm, 2)),
-            std::atan(gIm / gRe) * 180 / kPi};
+    return {std::sqrt(gRe * gRe + gIm * gIm), caldrina::Atan(gIm / gRe) * 180 / kPi};
 }
 
 // The values that stay the same for every sample, as a scan computes them.
@@ -134,7 +134,7 @@ inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod
     const double steps = static_cast<double>(n);
     const caldrina::BlockCircuit circuit = PlainCircuit(c);
     for (std::int64_t i = 0; i <= n; ++i) {
-        const double f = std::pow(10.0, static_cast<double>(6 * i) / steps);
+        const double f = caldrina::Pow10(static_cast<double>(6 * i) / steps);
         const Response r = PlainResponse(f, circuit);
         mod[static_cast<std::size_t>(i)] = r.modulo;
         fase[static_cast<std::size_t>(i)] = r.fase;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "numbers.h"
+#include "runtimemath.h"
 
 namespace caldrina {
 
@@ -86,7 +87,7 @@ constexpr std::array<XLabel, 7> kForm7 = {{
 {
     constexpr std::int64_t kExactPowers = 22;
     if (e < 0 || e > kExactPowers) {
-        return std::pow(10.0, static_cast<double>(e));
+        return Pow10(static_cast<double>(e));
     }
     double p = 1;
     for (std::int64_t i = 0; i < e; ++i) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "numbers.h"
+#include "runtimemath.h"
 
 namespace caldrina {
 namespace {
@@ -249,7 +250,7 @@ std::optional<double> LeastGainDb(double zz) noexcept
 {
     if (!(zz < 2))
         return std::nullopt;
-    return 20 * std::log(2 - zz) / std::log(10.0);
+    return 20 * Log(2 - zz) / Log(10.0);
 }
 
 // The design formulas in their written order, from z and zz = z^2; R1, R2
@@ -261,17 +262,17 @@ struct DesignedResistors {
 DesignedResistors DesignResistors(double z, double zz, double A, double C, double ft,
                                   double RA) noexcept
 {
-    const double q = std::sqrt(std::pow(1 - 2 * zz, 2) + 1);
+    const double q = std::sqrt((1 - 2 * zz) * (1 - 2 * zz) + 1);
     const double r = std::sqrt(1 - 2 * zz + q);
     const double wn = ft * kTwoPi / r;
-    const double Km1 = std::pow(10.0, A / 20) - 1;
+    const double Km1 = Pow10(A / 20) - 1;
     // At A = Amin the radicand is 0; rounding may take it just below.
     double radicand = zz - 1 + Km1;
     if (radicand < 0)
         radicand = 0;
     const double s = std::sqrt(radicand);
     const double R2 = (0.001 / (C * wn)) * (s + z);
-    const double R1 = 1e-6 / (std::pow(C, 2) * (std::pow(wn, 2) * R2));
+    const double R1 = 1e-6 / ((C * C) * ((wn * wn) * R2));
     const double RB = RA * Km1 * 0.001;
     return {R1, R2, RB};
 }
@@ -298,7 +299,7 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     const double A = values[kDesignA];
 
     // Without a least gain the bound is left empty and not checked.
-    const double zz = std::pow(z, 2);
+    const double zz = z * z;
     const std::optional<double> Amin = LeastGainDb(zz);
     if (Amin) {
         out.label12 = FormatValue(*Amin, pattern::Fixed2, decimalSeparator);

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "runtimemath.h"
+
 namespace caldrina {
 
 // Sample i of a sweep of k decades from 10^(L-1) Hz; L = 0: from 1 Hz.
@@ -37,7 +39,7 @@ namespace caldrina {
 {
     if (std::bit_cast<std::uint64_t>(scanExponent) == std::bit_cast<std::uint64_t>(sweepExponent))
         return true;
-    return std::bit_cast<std::uint64_t>(std::pow(10.0, scanExponent)) ==
+    return std::bit_cast<std::uint64_t>(Pow10(scanExponent)) ==
            std::bit_cast<std::uint64_t>(sweepFrequency);
 }
 

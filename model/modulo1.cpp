@@ -15,6 +15,7 @@
 
 #include "blockqueue.h"
 #include "grids.h"
+#include "runtimemath.h"
 #include "sampleblocks.h"
 
 namespace caldrina {
@@ -131,7 +132,7 @@ private:
 void FinishScan(Modulo1& m) noexcept
 {
     const std::int32_t n = m.N;
-    m.f = std::pow(10.0, ScanExponent(n, static_cast<double>(n)));
+    m.f = Pow10(ScanExponent(n, static_cast<double>(n)));
     m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
     m.ModuloSamples[static_cast<std::size_t>(n)] = m.ModuloG;
     m.FaseSamples[static_cast<std::size_t>(n)] = m.FaseG;
@@ -187,7 +188,7 @@ void Modulo1::ScanPeaks() noexcept
     // A 64-bit counter: with N at the 32-bit maximum, i must still step past N.
     const double steps = static_cast<double>(n);
     for (std::int64_t i = 0; i < n; ++i)
-        queue.Push(i, std::pow(10.0, ScanExponent(i, steps)));
+        queue.Push(i, Pow10(ScanExponent(i, steps)));
     queue.Flush();
     FinishScan(*this);
 }
@@ -213,7 +214,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
     const double steps = static_cast<double>(n);
     BlockQueue sweep(circuit, IntoSweepSamples(*this, k, lowerDecadeIndex, given));
     for (std::int64_t j = 0; j <= std::int64_t{n} + 1; ++j)
-        sweep.Push(j, std::pow(10.0, SweepExponent(j, k, steps, lowerDecadeIndex)));
+        sweep.Push(j, Pow10(SweepExponent(j, k, steps, lowerDecadeIndex)));
     sweep.Flush();
     PlotModuloSamples[plotCount - 1] = 0;
     PlotFaseSamples[plotCount - 1] = 0;
@@ -221,7 +222,7 @@ bool Modulo1::SampleSweep(int k, int lowerDecadeIndex) noexcept
         BlockQueue scan(circuit, IntoScanSamples{ModuloSamples.data(), FaseSamples.data()});
         for (std::int64_t i = 0; i < n; ++i) {
             if (!given.Given(i))
-                scan.Push(i, std::pow(10.0, ScanExponent(i, steps)));
+                scan.Push(i, Pow10(ScanExponent(i, steps)));
         }
         scan.Flush();
     }

@@ -10,6 +10,7 @@
 
 #include "numbers.h"
 #include "plotwindows.h"
+#include "runtimemath.h"
 
 namespace caldrina {
 
@@ -22,9 +23,9 @@ Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plo
         return r;
     }
     const double exponent = (xu * k) / 10000;
-    const double f0 = std::pow(10.0, exponent);
+    const double f0 = Pow10(exponent);
     const double lowerOffset = static_cast<double>(std::int64_t{lowerDecadeIndex} - 1);
-    const double f1 = std::pow(10.0, exponent + lowerOffset);
+    const double f1 = Pow10(exponent + lowerOffset);
 
     if (option == ReadoutOption::Modulo) {
         r.v = (yu * moduloGMax) / 10000;

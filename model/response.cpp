@@ -15,7 +15,7 @@ void ResponseModel::ComplexDivide(const double& a, const double& b, const double
                                   const double& d) noexcept
 {
     // Read every operand before writing: a caller may pass the quotient itself.
-    const double den = std::pow(c, 2) + std::pow(d, 2);
+    const double den = c * c + d * d;
     const double re = (a * c + b * d) / den;
     const double im = (b * c - a * d) / den;
     QuotRe = re;
@@ -41,7 +41,7 @@ void ResponseModel::PassiveDenominator(const double& fHz, const double& c1, cons
                                        const double& r1, const double& r2) noexcept
 {
     const double w = fHz * kTwoPi;
-    const double re = 1 - ((((std::pow(w, 2) * c1) * c2) * r1) * r2);
+    const double re = 1 - (((((w * w) * c1) * c2) * r1) * r2);
     const double im = w * ((c1 * r1 + c2 * r1) + c2 * r2);
     PassiveRe = re;
     PassiveIm = im;
@@ -101,7 +101,7 @@ void ResponseModel::ResponseAt(const double& fHz, const double& avo, const doubl
     GainRe = QuotRe;
     GainIm = QuotIm;
 
-    ModuloG = std::sqrt(std::pow(GainRe, 2) + std::pow(GainIm, 2));
+    ModuloG = std::sqrt(GainRe * GainRe + GainIm * GainIm);
     // One-argument arctangent on purpose: the phase stays within (-90, +90),
     // which the peak scan and the symmetric phase scale rely on.
     FaseG = Atan(GainIm / GainRe) * 180 / kPi;

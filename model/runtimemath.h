@@ -1,33 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Caldrina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The arctangent and the common logarithm of the model. On Windows,
-// mingw-w64 links its own code for pow, log, sqrt and the other functions
-// the model uses, but takes atan and log10 from the system's C runtime
-// (msvcrt.dll), whose code differs from one Windows to another (and is
-// Wine's under Wine): there, both come from mingw-w64's own library, in
-// extended precision rounded to double, so that the digits shown are the
-// same on every Windows. Elsewhere they are the C library's, as before.
-#include <cmath>
+// The transcendental functions of the model: powers of ten, the arctangent
+// and the logarithms. They come from musl's libm, compiled into the model
+// (libm/, whose README.md says from where and with what changes), and not
+// from the platform's C library: glibc picks its code by the processor,
+// mingw-w64 and msvcrt have code of their own, so the values behind the
+// digits, and the digits on a rounding boundary, would differ from one
+// machine to another. Built the same way on every target (contraction off,
+// no fused multiply-adds), these give the same bits everywhere.
+// The square root stays std::sqrt: it is correctly rounded on every platform.
+#include "libm/caldrina_libm.h"
 
 namespace caldrina {
 
-[[nodiscard]] inline double Atan(double x) noexcept
-{
-#if defined(_WIN32)
-    return static_cast<double>(std::atan(static_cast<long double>(x)));
-#else
-    return std::atan(x);
-#endif
-}
+// 10^x, as pow(10, x).
+[[nodiscard]] inline double Pow10(double x) noexcept { return caldrina_libm_pow(10.0, x); }
 
-[[nodiscard]] inline double Log10(double x) noexcept
-{
-#if defined(_WIN32)
-    return static_cast<double>(std::log10(static_cast<long double>(x)));
-#else
-    return std::log10(x);
-#endif
-}
+[[nodiscard]] inline double Atan(double x) noexcept { return caldrina_libm_atan(x); }
+
+// The natural logarithm.
+[[nodiscard]] inline double Log(double x) noexcept { return caldrina_libm_log(x); }
+
+[[nodiscard]] inline double Log10(double x) noexcept { return caldrina_libm_log10(x); }
 
 }  // namespace caldrina

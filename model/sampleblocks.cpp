@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The block evaluation: the arithmetic of ResponseAt written once, on
 // arrays, and built once per instruction set. The square root and the
-// arctangent stay one call per sample, after the arithmetic: both are calls
-// into the C library that would keep the loop from being vectorised.
+// arctangent stay one sample at a time, after the arithmetic: the
+// arctangent is a call (runtimemath.h) that would keep the loop from being
+// vectorised.
 //
 // No product and sum here may become a fused multiply-add, which rounds once
 // where ResponseAt rounds twice. Each of two things keeps them apart:
@@ -34,7 +35,7 @@ struct Quotient {
 [[nodiscard, gnu::always_inline]] inline Quotient Divide(double a, double b, double c,
                                                          double d) noexcept
 {
-    const double den = std::pow(c, 2) + std::pow(d, 2);
+    const double den = c * c + d * d;
     return {(a * c + b * d) / den, (b * c - a * d) / den};
 }
 
@@ -51,7 +52,7 @@ struct Quotient {
     for (std::size_t j = 0; j < kBlockSize; ++j) {
         const double fHz = block.frequency[j];
         const double w = fHz * kTwoPi;
-        const double passiveRe = 1 - ((((std::pow(w, 2) * c.C1) * c.C2) * c.R1) * c.R2);
+        const double passiveRe = 1 - (((((w * w) * c.C1) * c.C2) * c.R1) * c.R2);
         const double passiveIm = w * c.timeSum;
         const Quotient invPassive = Divide(1, 0, passiveRe, passiveIm);
         const Quotient opAmp = Divide(c.fc, 0, c.pole, fHz);
@@ -60,7 +61,7 @@ struct Quotient {
         const Quotient gain = Divide(invPassive.re, invPassive.im,
                                      (c.inverseK + invOpAmp.re) - feedback.re,
                                      invOpAmp.im - feedback.im);
-        block.modulo[j] = std::pow(gain.re, 2) + std::pow(gain.im, 2);
+        block.modulo[j] = gain.re * gain.re + gain.im * gain.im;
         block.fase[j] = gain.im / gain.re;
     }
 }

@@ -4,8 +4,9 @@
 # Checks Caldrina on arm64 Debian from this amd64 machine, on the running
 # release: cross-builds the arm64 preset (the release build for arm64) with
 # warnings as errors in build/arm64, runs every model and window test under
-# qemu-aarch64-static, makes the arm64 Debian package and checks it with
-# lintian (scripts/arm64-package.sh), and compares the screenshot tool's
+# qemu-aarch64-static, compares its model's values with the amd64 release
+# build's (scripts/same-bits.sh), makes the arm64 Debian package and checks
+# it with lintian (scripts/arm64-package.sh), and compares the screenshot tool's
 # pictures under emulation with the amd64 ones (scripts/compare-screenshots.sh).
 # The arm64 root comes from scripts/arm64-sysroot.sh (made once, then kept),
 # run as root (mmdebstrap --mode=root), with sudo for another user. Nothing
@@ -27,6 +28,7 @@ arm64_build() {
 arm64_tests() {
   echo "   under $(qemu-aarch64-static --version | head -n 1)"
   ctest --preset arm64 -j "$caldrina_jobs"
+  bash scripts/same-bits.sh arm64 "$(dirname "$root")/qemu" build/arm64/tools/caldrina_samebits
 }
 arm64_package() {
   bash scripts/arm64-package.sh "$root" build/arm64

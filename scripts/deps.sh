@@ -87,5 +87,9 @@ caldrina_web_packages=(
 # npm, where the machine has none, for the browser drivers of tests/web.
 caldrina_npm_packages=(nodejs npm)
 
+# The same model values on a processor without FMA or AVX2: the release
+# build's program under qemu-x86_64-static (scripts/same-bits.sh).
+caldrina_samebits_packages=(qemu-user-static)
+
 # The README's pictures are taken under Xvfb.
 caldrina_screenshot_packages=(xvfb xauth)

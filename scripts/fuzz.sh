@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of fuzz/ with the fuzz preset (clang, libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer), replays the seed corpus kept
-# in fuzz/corpus/<target>, then runs each target for a bounded time from it.
+# in fuzz/corpus/<target>, checks that the model so built computes the release
+# build's values (scripts/same-bits.sh), then runs each target for a bounded
+# time from it.
 # Fails on the first finding: a crash, a sanitizer report, a broken property,
 # a leak or a slow input. CALDRINA_FUZZ_SECONDS sets the time of each target
 # (default 15). Like scripts/test.sh, it builds with warnings as errors.
@@ -18,6 +20,8 @@ echo "== fuzz targets (clang, libFuzzer): fuzz preset, in $build"
 caldrina_build_preset fuzz
 echo "== seed corpus"
 ctest --preset fuzz
+# The model as clang builds it gives the same values as the release build.
+bash scripts/same-bits.sh fuzz-clang "$build/tools/caldrina_samebits"
 
 findings="$build/findings"
 mkdir -p "$findings"

@@ -15,7 +15,10 @@
 # While the command runs, this machine's ~/.cache/caldrina (the Windows Qt)
 # is the root's too, and what it leaves in /src/build/packages is copied to
 # the checkout's build/packages (Debian packages into
-# build/packages/debian-<codename>); CALDRINA_JOBS, if set, holds there too.
+# build/packages/debian-<codename>), and the model values that its builds
+# wrote into /src/build/same-bits (scripts/same-bits.sh), its own release
+# build's native.txt among them, to build/same-bits/debian-<codename>;
+# CALDRINA_JOBS, if set, holds there too.
 # Needs root: the root is entered with chroot. Its mounts live in a mount
 # namespace of their own and its processes in a PID namespace of their own,
 # so whatever way this script ends, nothing stays mounted or running.
@@ -95,7 +98,7 @@ tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
 # Kept outside the clone, so that a fresh clone (CI) finds it again.
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina"
 mkdir -p "$cache"
-rm -rf "$src/build/packages"
+rm -rf "$src/build/packages" "$src/build/same-bits"
 
 # The packages' SOURCE.txt names the commit; the copy has no .git.
 CALDRINA_COMMIT=$(caldrina_commit)
@@ -113,4 +116,12 @@ for made in "$src"/build/packages/*; do
     *) mkdir -p build/packages; cp -a "$made" build/packages/ ;;
   esac
 done
+# The model values its builds wrote (scripts/same-bits.sh), for this
+# machine to compare with its own.
+rm -rf "build/same-bits/debian-$codename"
+if [ -d "$src/build/same-bits" ]; then
+  mkdir -p "build/same-bits/debian-$codename"
+  find "$src/build/same-bits" -maxdepth 1 -name '*.txt' \
+    -exec cp -a {} "build/same-bits/debian-$codename/" \;
+fi
 exit "$status"

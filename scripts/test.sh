@@ -23,7 +23,7 @@ steps=(
   "tests|the model and window tests of the release preset"
   "format|the C++ files' layout (clang-format 14 --dry-run --Werror, .clang-format)"
   "release-o3|every target at CMAKE_BUILD_TYPE=Release (-O3), in build/release-o3, and its model tests"
-  "reuse|licences and copyright of every file (reuse lint)"
+  "reuse|licences and copyright of every file (reuse lint), and model/libm against Debian's musl (scripts/libm-source.sh)"
   "shellcheck|the scripts (shellcheck -x)"
   "package|the install and Debian package checks, with lintian (scripts/package-check.sh)"
   "arm64|the arm64 cross build, its tests under qemu, its package and pictures (scripts/arm64-check.sh)"
@@ -51,6 +51,10 @@ step_build() {
 step_tests() {
   release_build
   ctest --preset release -j "$caldrina_jobs"
+  # The same program as on a processor without FMA or AVX2.
+  caldrina_install_deps samebits
+  bash scripts/same-bits.sh amd64-without-fma-avx2 \
+    qemu-x86_64-static -cpu Westmere build/release/tools/caldrina_samebits
 }
 step_format() {
   # The version .clang-format is pinned to is Debian 12's alone.
@@ -73,10 +77,12 @@ step_release-o3() {
   caldrina_install_deps build test
   caldrina_build_preset release-o3
   ctest --preset release-o3 -j "$caldrina_jobs" -L model
+  bash scripts/same-bits.sh amd64-o3 build/release-o3/tools/caldrina_samebits
 }
 step_reuse() {
   caldrina_install_deps check
   reuse lint
+  bash scripts/libm-source.sh | tail -n 1
 }
 step_shellcheck() {
   caldrina_install_deps check
@@ -92,6 +98,8 @@ step_arm64() {
 step_other-release() {
   caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/test.sh --core
+  # What its builds computed, brought back by release-root.sh.
+  bash scripts/same-bits.sh --compare "build/same-bits/debian-$(caldrina_other_release)"/*.txt
 }
 step_next-release() {
   caldrina_install_deps root
@@ -110,6 +118,7 @@ step_sanitize() {
   caldrina_install_deps build test
   caldrina_build_preset sanitize
   ctest --preset sanitize -j "$caldrina_jobs"
+  bash scripts/same-bits.sh sanitize build/sanitize/tools/caldrina_samebits
 }
 step_fuzz() {
   bash scripts/fuzz.sh

@@ -4,7 +4,8 @@
 # Checks Caldrina in the browser from this Debian machine: builds (or reuses,
 # from ~/.cache/caldrina) the static Qt for WebAssembly from Debian's own
 # Qt sources (scripts/web-qt.sh), builds the web preset with warnings as
-# errors in build/web, runs every model test under node, makes the page's
+# errors in build/web, runs every model test under node and compares its
+# model's values with the release build's (scripts/same-bits.sh), makes the page's
 # zip (scripts/web-package.sh) and tries the served zip end to end in
 # Debian's headless chromium (driven by npm's playwright-core) and
 # firefox-esr (npm's puppeteer-core, over WebDriver BiDi), each result read
@@ -33,6 +34,8 @@ if [ "$(caldrina_release)" != trixie ]; then
   echo "== Debian $(caldrina_release): the browser step runs in the Debian 13 root"
   caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/web-check.sh
+  # The browser build's model values, brought back from the root.
+  bash scripts/same-bits.sh --compare build/same-bits/debian-trixie/web.txt
   exit 0
 fi
 caldrina_install_deps build test web
@@ -52,6 +55,7 @@ web_build() {
 web_tests() {
   echo "   under node $(node --version)"
   ctest --preset web -j "$caldrina_jobs"
+  bash scripts/same-bits.sh web node "$build/tools/caldrina_samebits.js"
 }
 web_package() {
   bash scripts/web-package.sh "$build" build/packages

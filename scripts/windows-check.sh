@@ -5,7 +5,8 @@
 # reuses, from ~/.cache/caldrina) the static Windows Qt from Debian's own
 # Qt sources (scripts/windows-qt.sh), cross-builds the windows preset with
 # warnings as errors in build/windows, runs every model and window test
-# under 64-bit Wine, makes the installer and the portable zip
+# under 64-bit Wine, compares its model's values with the release build's
+# (scripts/same-bits.sh), makes the installer and the portable zip
 # (scripts/windows-package.sh) and tries the installer, the installed
 # program and the uninstaller in a fresh Wine prefix
 # (scripts/windows-install-check.sh). The exe, the installer and the zip
@@ -21,6 +22,8 @@ if [ "$(caldrina_release)" != trixie ]; then
   echo "== Debian $(caldrina_release): the Windows step runs in the Debian 13 root"
   caldrina_install_deps root
   caldrina_sudo bash scripts/release-root.sh bash scripts/windows-check.sh
+  # The Windows build's model values, brought back from the root.
+  bash scripts/same-bits.sh --compare build/same-bits/debian-trixie/windows.txt
   exit 0
 fi
 caldrina_install_deps build windows
@@ -68,6 +71,7 @@ windows_tests() {
   [ "$status" -eq 0 ] || caldrina_fail "a test under Wine failed"
   [ "$retries" -le "$retries_allowed" ] ||
     caldrina_fail "$retries runs under Wine had to be started again, more than $retries_allowed"
+  bash scripts/same-bits.sh windows sh scripts/wine-run.sh build/windows/caldrina_samebits.exe
 }
 windows_packages() {
   bash scripts/windows-package.sh "$build" build/packages

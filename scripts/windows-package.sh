@@ -7,7 +7,8 @@
 # DLL but Windows' own. Both carry the program, the GPL (LICENSE.txt), a
 # short read-me, where the corresponding source is (SOURCE.txt) and, in
 # licenses/, Qt's licence texts with Debian's copyright files of its
-# sources and those of the mingw-w64 runtime linked in. The exe, the
+# sources, those of the mingw-w64 runtime linked in and musl's notice for
+# the model's functions. The exe, the
 # installer and the zip go to OUTPUT.
 # Usage: windows-package.sh BUILD OUTPUT   (e.g. build/windows build/packages)
 set -euo pipefail
@@ -50,6 +51,16 @@ cp -r "$qt/licenses/qt6-base" "$qt/licenses/qt6-svg" "$files/licenses/"
 for package in mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix-runtime; do
   cp "/usr/share/doc/$package/copyright" "$files/licenses/mingw-w64/$package.copyright"
 done
+# The model's pow, log, log10 and atan are musl's (model/libm): their
+# notice and licence.
+mkdir -p "$files/licenses/musl"
+{
+  echo "pow, log, log10 and atan of musl's libm, in caldrina.exe (model/libm of the source):"
+  echo "Copyright (c) 2005-2020 Rich Felker, et al.; Copyright (c) 2018 Arm Limited;"
+  echo "Copyright (C) 1993 Sun Microsystems, Inc."
+  echo
+  tail -n +5 LICENSES/MIT.txt
+} | crlf >"$files/licenses/musl/COPYRIGHT.txt"
 
 echo "== the installer (makensis $(makensis -VERSION))"
 setup="$output/caldrina-$version-setup.exe"

@@ -31,6 +31,7 @@
 #include "raster.h"
 #include "recorded_sweep.h"
 #include "row_name.h"
+#include "runtimemath.h"
 #include "same_pixels.h"
 #include "sweep.h"
 
@@ -58,8 +59,7 @@ void SimpleSweep(Modulo1& m, int k, int lowerDecadeIndex)
     m.PlotFaseSamples.assign(static_cast<std::size_t>(n) + 3, 0.0);
     for (std::int64_t i = 0; i <= std::int64_t{n} + 1; ++i) {
         const double along = static_cast<double>(i * k) / static_cast<double>(n);
-        m.f = lowerDecadeIndex == 0 ? std::pow(10.0, along)
-                                    : std::pow(10.0, (lowerDecadeIndex - 1) + along);
+        m.f = lowerDecadeIndex == 0 ? Pow10(along) : Pow10((lowerDecadeIndex - 1) + along);
         m.ResponseAt(m.f, m.Avo, m.fc, m.C1, m.C2, m.R1, m.R2, m.RA, m.RB);
         m.PlotModuloSamples[static_cast<std::size_t>(i)] = m.ModuloG;
         m.PlotFaseSamples[static_cast<std::size_t>(i)] = m.FaseG;
@@ -78,7 +78,7 @@ std::vector<Segment> SimpleTicks(int k)
                          LineColour::Foreground});
     for (int decade = 0; decade < k; ++decade) {
         for (int times = decade == 0 ? 2 : 1; times <= 10; ++times) {
-            const double x = (100.0 / k) * (decade + std::log10(static_cast<double>(times)));
+            const double x = (100.0 / k) * (decade + Log10(static_cast<double>(times)));
             ticks.push_back({x, 1, x, 0, LineColour::Foreground});
         }
     }

@@ -17,6 +17,7 @@
 #include "example_circuit.h"
 #include "modulo1.h"
 #include "row_name.h"
+#include "runtimemath.h"
 #include "shared_slots.h"
 
 namespace caldrina {
@@ -284,8 +285,8 @@ TEST(ResponseAt, EqualsItsBuildingBlocksCalledInOrder)
         steps.ComplexDivide(steps.NumRe, steps.NumIm, steps.DenRe, steps.DenIm);
         steps.GainRe = steps.QuotRe;
         steps.GainIm = steps.QuotIm;
-        steps.ModuloG = std::sqrt(std::pow(steps.GainRe, 2) + std::pow(steps.GainIm, 2));
-        steps.FaseG = std::atan(steps.GainIm / steps.GainRe) * 180 / kPi;
+        steps.ModuloG = std::sqrt(steps.GainRe * steps.GainRe + steps.GainIm * steps.GainIm);
+        steps.FaseG = Atan(steps.GainIm / steps.GainRe) * 180 / kPi;
 
         EXPECT_EQ(Slots(whole), Slots(steps)) << "f = " << f;
     }
@@ -427,7 +428,7 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
             // the samples come: nothing reads a sample that may not be there.
             std::vector<double> mod, fase;
             for (std::int32_t i = 0; i <= n; ++i) {
-                ref.f = std::pow(10.0, static_cast<double>(6 * i) / static_cast<double>(n));
+                ref.f = Pow10(static_cast<double>(6 * i) / static_cast<double>(n));
                 ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA,
                                ref.RB);
                 mod.push_back(ref.ModuloG);

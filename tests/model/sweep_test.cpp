@@ -3,6 +3,7 @@
 // The sweeps as data (tests/support/recorded_sweep.h): tick marks, sample
 // frequencies, the mapping of the samples onto the plot area and the order
 // of the segments.
+#include "runtimemath.h"
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,9 @@ TEST(SampleFrequencies, FixedRangeOneStepBeyondTheTop)
     const std::vector<double> f = SampleFrequencies(1, 1000, 0);
     ASSERT_EQ(f.size(), 1002u);
     EXPECT_EQ(f[0], 1);
-    EXPECT_EQ(f[1], std::pow(10.0, 1.0 / 1000));
+    EXPECT_EQ(f[1], Pow10(1.0 / 1000));
     EXPECT_EQ(f[1000], 10);
-    EXPECT_EQ(f[1001], std::pow(10.0, 1001.0 / 1000));
+    EXPECT_EQ(f[1001], Pow10(1001.0 / 1000));
 }
 
 TEST(SampleFrequencies, OneStep)
@@ -107,8 +108,8 @@ TEST(SampleFrequencies, OneStep)
         const std::vector<double> f = SampleFrequencies(k, 1, 0);
         ASSERT_EQ(f.size(), 3u);
         EXPECT_EQ(f[0], 1);
-        EXPECT_EQ(f[1], std::pow(10.0, k));
-        EXPECT_EQ(f[2], std::pow(10.0, 2 * k));
+        EXPECT_EQ(f[1], Pow10(k));
+        EXPECT_EQ(f[2], Pow10(2 * k));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "example_circuit.h"
 #include "grids.h"
 #include "modulo1.h"
+#include "runtimemath.h"
 #include "shared_slots.h"
 
 namespace caldrina::test {
@@ -30,7 +31,7 @@ void RespondInTurn(Modulo1& ref, std::int64_t last, ExponentOf exponentOf,
                    std::vector<double>& moduli, std::vector<double>& phases)
 {
     for (std::int64_t i = 0; i <= last; ++i) {
-        ref.f = std::pow(10.0, exponentOf(i));
+        ref.f = Pow10(exponentOf(i));
         ref.ResponseAt(ref.f, ref.Avo, ref.fc, ref.C1, ref.C2, ref.R1, ref.R2, ref.RA, ref.RB);
         moduli.push_back(ref.ModuloG);
         phases.push_back(ref.FaseG);

@@ -19,6 +19,7 @@
 #include "line_recorder.h"
 #include "lines.h"
 #include "modulo1.h"
+#include "runtimemath.h"
 #include "sweep.h"
 
 namespace caldrina::test {
@@ -61,7 +62,7 @@ namespace caldrina::test {
     }
     const double steps = static_cast<double>(N);
     for (std::int64_t i = 0; i <= std::int64_t{N} + 1; ++i)
-        frequencies.push_back(std::pow(10.0, SweepExponent(i, k, steps, lowerDecadeIndex)));
+        frequencies.push_back(Pow10(SweepExponent(i, k, steps, lowerDecadeIndex)));
     return frequencies;
 }
 

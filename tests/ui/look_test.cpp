@@ -219,7 +219,9 @@ private slots:
         } else {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTRY_COMPARE(QApplication::focusWidget(), button);
+        // qWaitFor, not QTRY_COMPARE: Qt 6.8's QTRY_ macros narrow a long to
+        // int, which -Wconversion reports in our code.
+        QVERIFY(QTest::qWaitFor([button] { return QApplication::focusWidget() == button; }));
         const QImage focused = button->grab().toImage();
         form.Command2->setFocus(Qt::OtherFocusReason);
         QVERIFY(!button->hasFocus());
