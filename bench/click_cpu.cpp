@@ -74,7 +74,8 @@ int main(int argc, char** argv)
         caldrina::example::FixedRangeOptions(form)[decades - 1]->setChecked(true);
         button = form.Command5;
     } else if (range) {
-        const char* const ends[] = {"1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"};
+        const char* const ends[] = {"1 Hz",   "10 Hz",   "100 Hz", "1 kHz",
+                                    "10 kHz", "100 kHz", "1 MHz"};
         form.Combo1->setCurrentIndex(form.Combo1->findText(QString::fromUtf8(ends[lower - 1])));
         form.Combo2->setCurrentIndex(form.Combo2->findText(QString::fromUtf8(ends[upper - 1])));
         if (form.Combo1->currentIndex() < 0 || form.Combo2->currentIndex() < 0) {

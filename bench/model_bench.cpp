@@ -153,8 +153,8 @@ void BM_CursorReadoutTexts(benchmark::State& state)
     double xu = 0;
     for (auto _ : state) {
         xu = xu < 11000 ? xu + 37 : 0;
-        const caldrina::Readout r = caldrina::CursorReadout(
-            6, caldrina::ReadoutOption::Fase, xu, 6200, 0, 0, 1.585989, 89.4904, ".");
+        const caldrina::Readout r = caldrina::CursorReadout(6, caldrina::ReadoutOption::Fase, xu,
+                                                            6200, 0, 0, 1.585989, 89.4904, ".");
         benchmark::DoNotOptimize(r.tooltip.data());
     }
 }

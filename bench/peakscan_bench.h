@@ -96,10 +96,8 @@ enum Path : int { kPreferredPath = 0, kBaselinePath = 1, kPerSample = 2 };
     switch (path) {
     case kBaselinePath:
         return ScopedEvaluator(caldrina::EvaluatorFor(caldrina::BlockPath::Baseline));
-    case kPerSample:
-        return ScopedEvaluator(PerSampleEvaluator, 1);
-    default:
-        return ScopedEvaluator(nullptr);
+    case kPerSample: return ScopedEvaluator(PerSampleEvaluator, 1);
+    default: return ScopedEvaluator(nullptr);
     }
 }
 
@@ -127,7 +125,7 @@ inline void CountsAndPaths(benchmark::internal::Benchmark* b)
 
 // The peak scan as one plain loop; the arrays are the caller's, reused.
 inline void PlainScan(const Circuit& c, std::int32_t n, std::vector<double>& mod,
-               std::vector<double>& fase, double& modMax, double& faseMax)
+                      std::vector<double>& fase, double& modMax, double& faseMax)
 {
     mod.resize(static_cast<std::size_t>(n) + 1);
     fase.resize(static_cast<std::size_t>(n) + 1);

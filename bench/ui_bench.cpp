@@ -127,8 +127,8 @@ void PlotClicks(benchmark::State& st, int k)
 // every path.
 void ClickCounts(benchmark::internal::Benchmark* b)
 {
-    for (const std::int64_t path : {peakscan::kPreferredPath, peakscan::kBaselinePath,
-                                    peakscan::kPerSample})
+    for (const std::int64_t path :
+         {peakscan::kPreferredPath, peakscan::kBaselinePath, peakscan::kPerSample})
         for (const std::int64_t n : {1, 1000, 10000, 100000, 1000000})
             b->Args({n, path});
 }

@@ -55,13 +55,13 @@ constexpr std::size_t kHeader = 70;
 std::array<std::uint8_t, kHeader> Defaults()
 {
     std::array<std::uint8_t, kHeader> header{};
-    header[0] = 5;  // six decades from 1 Hz
+    header[0] = 5;     // six decades from 1 Hz
     header[1] = 3;     // N up to 10^4 ...
     header[2] = 0xE7;  // ... N = 1000 (999 + 1)
     header[3] = 0x03;
     header[5] = 0xFF;  // 256 samples per call
     const Circuit worked{};
-    const double values[] = {worked.R1, worked.R2, worked.RA, worked.RB,
+    const double values[] = {worked.R1, worked.R2, worked.RA,  worked.RB,
                              worked.C1, worked.C2, worked.Avo, worked.fc};
     std::memcpy(header.data() + 6, values, sizeof values);
     return header;
@@ -83,8 +83,8 @@ void RequireSameBits(const std::vector<double>& got, const std::vector<double>& 
     for (std::size_t i = 0; i < got.size(); ++i) {
         if (std::bit_cast<std::uint64_t>(got[i]) != std::bit_cast<std::uint64_t>(want[i])) {
             char detail[96];
-            std::snprintf(detail, sizeof detail, "value %zu is %a where %a was expected", i,
-                          got[i], want[i]);
+            std::snprintf(detail, sizeof detail, "value %zu is %a where %a was expected", i, got[i],
+                          want[i]);
             Require(false, what, detail);
         }
     }
@@ -149,11 +149,16 @@ std::string FieldText(double value, double unit)
 // plain run of the circuit the command has stored.
 void CheckCommand(const Circuit& c, std::int32_t n, Window w)
 {
-    const caldrina::CircuitTexts texts{
-        .C1 = FieldText(c.C1, 1e-9), .R1 = FieldText(c.R1, 1000), .R2 = FieldText(c.R2, 1000),
-        .RA = FieldText(c.RA, 1000), .RB = FieldText(c.RB, 1000), .Avo = FieldText(c.Avo, 1),
-        .fc = FieldText(c.fc, 1e6),  .C2 = FieldText(c.C2, 1e-9), .f = "1000",
-        .N = std::to_string(n)};
+    const caldrina::CircuitTexts texts{.C1 = FieldText(c.C1, 1e-9),
+                                       .R1 = FieldText(c.R1, 1000),
+                                       .R2 = FieldText(c.R2, 1000),
+                                       .RA = FieldText(c.RA, 1000),
+                                       .RB = FieldText(c.RB, 1000),
+                                       .Avo = FieldText(c.Avo, 1),
+                                       .fc = FieldText(c.fc, 1e6),
+                                       .C2 = FieldText(c.C2, 1e-9),
+                                       .f = "1000",
+                                       .N = std::to_string(n)};
     Modulo1 m;
     caldrina::test::LineRecorder lines;
     struct Windows final : caldrina::PlotTarget {

@@ -50,9 +50,9 @@ public:
 // Fields with the texts the window offers as examples; R1, R2 and RB as
 // the design of those examples leaves them.
 constexpr std::array<std::string_view, 15> kExamples = {
-    "0.707106781", "1000", "20", "10", "10",                    // design
-    "10", "439.34E-02", "576.55E-01", "10", "900.00E-01",       // C1 R1 R2 RA RB
-    "200000", "3", "10", "1000", "1000",                        // Avo fc C2 f N
+    "0.707106781", "1000",       "20",         "10",   "10",          // design
+    "10",          "439.34E-02", "576.55E-01", "10",   "900.00E-01",  // C1 R1 R2 RA RB
+    "200000",      "3",          "10",         "1000", "1000",        // Avo fc C2 f N
 };
 
 // The peak scan runs N responses; above this many samples an input only

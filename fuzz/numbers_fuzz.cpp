@@ -28,9 +28,9 @@ using fuzzcheck::Require;
 namespace {
 
 constexpr std::array<std::string_view, 8> kPatterns = {
-    caldrina::pattern::Fixed0,   caldrina::pattern::Fixed1,    caldrina::pattern::Fixed2,
-    caldrina::pattern::Sci,      caldrina::pattern::Resistor,  caldrina::pattern::Capacitor,
-    caldrina::pattern::Degrees,  caldrina::pattern::SignedDegrees,
+    caldrina::pattern::Fixed0,  caldrina::pattern::Fixed1,        caldrina::pattern::Fixed2,
+    caldrina::pattern::Sci,     caldrina::pattern::Resistor,      caldrina::pattern::Capacitor,
+    caldrina::pattern::Degrees, caldrina::pattern::SignedDegrees,
 };
 
 // ".", ",", the Arabic decimal separator (two bytes) and a three-byte one.

@@ -71,8 +71,8 @@ inline PatternParts Parse(std::string_view pattern)
 
 struct ShownNumber {
     bool negative = false;
-    std::string digits;  // integer then fraction digits, no separator
-    std::string plain;   // the magnitude as "int.fracE<exp>" with "."
+    std::string digits;    // integer then fraction digits, no separator
+    std::string plain;     // the magnitude as "int.fracE<exp>" with "."
     double magnitude = 0;  // the shown text read as a double
 };
 

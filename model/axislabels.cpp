@@ -100,9 +100,8 @@ constexpr std::array<XLabel, 7> kForm7 = {{
 
 }  // namespace
 
-std::vector<AxisLabel> AxisLabels(int k, LabelRoutine routine, double moduloGMax,
-                                  double faseGMax, int lowerDecadeIndex,
-                                  std::string_view decimalSeparator)
+std::vector<AxisLabel> AxisLabels(int k, LabelRoutine routine, double moduloGMax, double faseGMax,
+                                  int lowerDecadeIndex, std::string_view decimalSeparator)
 {
     const std::span<const XLabel> xLabels = XLabelsOf(k);
     if (xLabels.empty()) {

@@ -79,8 +79,8 @@ enum CircuitField : std::size_t { kC1, kR1, kR2, kRA, kRB, kAvo, kFc, kC2, kF, k
 const FormTable<CircuitTexts, kCircuitCount>& CircuitForm()
 {
     static const FormTable<CircuitTexts, kCircuitCount> form = {{
-        {&CircuitTexts::C1, &Modulo1::C1, 1e-9,
-         "Hai dimenticato di scrivere il valore di C1 in nF", Invalid("il valore di C1 in nF")},
+        {&CircuitTexts::C1, &Modulo1::C1, 1e-9, "Hai dimenticato di scrivere il valore di C1 in nF",
+         Invalid("il valore di C1 in nF")},
         {&CircuitTexts::R1, &Modulo1::R1, 1000,
          "Hai dimenticato di scrivere il valore di R1 in kohm", Invalid("il valore di R1 in kohm")},
         {&CircuitTexts::R2, &Modulo1::R2, 1000,
@@ -334,8 +334,7 @@ DesignOutcome RunDesign(Modulo1& m, const DesignTexts& t, std::string_view decim
     return out;
 }
 
-VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t,
-                              std::string_view decimalSeparator)
+VerifyOutcome RunVerification(Modulo1& m, const CircuitTexts& t, std::string_view decimalSeparator)
 {
     VerifyOutcome out;
     const PlotFieldsOutcome c =
@@ -403,9 +402,8 @@ PlotOutcome Refused(const PlotFieldsOutcome& fields)
 
 // The last steps of both plot commands, once window k is erased and its
 // sweep sampled: the window shown, the sweep drawn into it, and its labels.
-PlotOutcome ShownDrawnAndLabelled(const Modulo1& m, int k, int lowerDecadeIndex,
-                                  PlotTarget& target, LabelRoutine routine,
-                                  std::string_view decimalSeparator)
+PlotOutcome ShownDrawnAndLabelled(const Modulo1& m, int k, int lowerDecadeIndex, PlotTarget& target,
+                                  LabelRoutine routine, std::string_view decimalSeparator)
 {
     target.ShowPlotWindow(k);
     PlotOutcome out;
@@ -477,13 +475,20 @@ std::string SuggestCapacitor(Modulo1& m, std::string_view text2, std::string_vie
     m.ft = ValueOfText(text2);
     const double ft = m.ft;
     double C = 0;
-    if (ft > 0.5 && ft <= 5) C = 10000;
-    if (ft > 5 && ft <= 50) C = 1000;
-    if (ft > 50 && ft <= 500) C = 100;
-    if (ft > 500 && ft <= 5000) C = 10;
-    if (ft > 5000 && ft <= 50000) C = 2.7;
-    if (ft > 50000 && ft <= 100000) C = 1.8;
-    if (ft > 100000) C = 0.1;
+    if (ft > 0.5 && ft <= 5)
+        C = 10000;
+    if (ft > 5 && ft <= 50)
+        C = 1000;
+    if (ft > 50 && ft <= 500)
+        C = 100;
+    if (ft > 500 && ft <= 5000)
+        C = 10;
+    if (ft > 5000 && ft <= 50000)
+        C = 2.7;
+    if (ft > 50000 && ft <= 100000)
+        C = 1.8;
+    if (ft > 100000)
+        C = 0.1;
     return FormatValue(C, pattern::Capacitor, decimalSeparator);
 }
 

@@ -85,9 +85,9 @@ public:
 };
 
 struct PlotOutcome {
-    int window = 0;  // k of the window drawn (Form2 for 1 .. Form7 for 6); 0: none
-    PlotScale scale;                 // what its cursor readout reads with
-    std::vector<AxisLabel> labels;   // the axis labels of that window
+    int window = 0;                 // k of the window drawn (Form2 for 1 .. Form7 for 6); 0: none
+    PlotScale scale;                // what its cursor readout reads with
+    std::vector<AxisLabel> labels;  // the axis labels of that window
     std::optional<std::string> message;
     bool fieldRejected = false;
 };
@@ -119,8 +119,8 @@ struct PlotFieldsOutcome {
 // The decades a chosen range runs between, as the two lists show them: the
 // lower list (Combo1) all seven, decade index 1..7; the upper list (Combo2)
 // from the second on, 2..7.
-inline constexpr std::array<const char*, 7> kDecadeTexts = {
-    "1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"};
+inline constexpr std::array<const char*, 7> kDecadeTexts = {"1 Hz",   "10 Hz",   "100 Hz", "1 kHz",
+                                                            "10 kHz", "100 kHz", "1 MHz"};
 inline constexpr std::size_t kFirstUpperDecade = 1;
 
 // Sets LowerDecadeIndex / UpperDecadeIndex from the lists' texts and applies

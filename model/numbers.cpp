@@ -194,7 +194,7 @@ namespace {
 // How one display pattern is put together.
 struct Layout {
     std::string_view pattern;
-    std::string_view prefix;  // written after the "-", before the digits
+    std::string_view prefix;    // written after the "-", before the digits
     std::size_t integerDigits;  // fixed: at least this many; scientific: exactly
     std::size_t fractionDigits;
     bool scientific;
@@ -225,9 +225,9 @@ bool ToDecimalForm(double magnitude, DecimalForm& form) noexcept
 {
     // "d.ddddddddddddddde-324" at most.
     std::array<char, 32> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                            std::chars_format::scientific,
-                                            static_cast<int>(kSignificantDigits) - 1);
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                      std::chars_format::scientific, static_cast<int>(kSignificantDigits) - 1);
     if (error != std::errc{}) {
         return false;
     }

@@ -63,10 +63,22 @@ bool ClipToArea(double x1, double y1, double x2, double y2, Clipped& out) noexce
     };
     auto cut = [&](double t, int e, double& x, double& y) noexcept {
         switch (e) {
-        case 0: x = lo; y = along(t, hy1, hy2, dy); break;
-        case 1: x = hi * 2.0; y = along(t, hy1, hy2, dy); break;
-        case 2: y = lo; x = along(t, hx1, hx2, dx); break;
-        case 3: y = hi * 2.0; x = along(t, hx1, hx2, dx); break;
+        case 0:
+            x = lo;
+            y = along(t, hy1, hy2, dy);
+            break;
+        case 1:
+            x = hi * 2.0;
+            y = along(t, hy1, hy2, dy);
+            break;
+        case 2:
+            y = lo;
+            x = along(t, hx1, hx2, dx);
+            break;
+        case 3:
+            y = hi * 2.0;
+            x = along(t, hx1, hx2, dx);
+            break;
         default: break;
         }
     };
@@ -110,16 +122,15 @@ DeviceRaster RasterAtRatio(int width, int height, double ratio) noexcept
 }
 
 Canvas::Canvas(int width, int height, int pen)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pen_(pen > 1 ? pen : 1),
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      pen_(pen > 1 ? pen : 1),
       penOffset_((pen_ - 1) / 2.0),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kWhite)
 {
 }
 
-void Canvas::Clear(std::uint32_t argb)
-{
-    pixels_.assign(pixels_.size(), argb);
-}
+void Canvas::Clear(std::uint32_t argb) { pixels_.assign(pixels_.size(), argb); }
 
 std::uint32_t Canvas::Pixel(int x, int y) const
 {

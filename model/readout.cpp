@@ -53,14 +53,8 @@ Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plo
     return r;
 }
 
-double ReadoutX(double px, double width) noexcept
-{
-    return (11000 * px) / width;
-}
+double ReadoutX(double px, double width) noexcept { return (11000 * px) / width; }
 
-double ReadoutY(double py, double height) noexcept
-{
-    return (11000 * (height - py)) / height;
-}
+double ReadoutY(double py, double height) noexcept { return (11000 * (height - py)) / height; }
 
 }  // namespace caldrina

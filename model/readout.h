@@ -20,9 +20,9 @@ struct Readout {
 };
 
 // xu, yu in the readout system (0,11000)-(11000,0).
-[[nodiscard]] Readout CursorReadout(int k, ReadoutOption option, double xu, double yu,
-                                    int plotMode, int lowerDecadeIndex, double moduloGMax,
-                                    double faseGMax, std::string_view decimalSeparator);
+[[nodiscard]] Readout CursorReadout(int k, ReadoutOption option, double xu, double yu, int plotMode,
+                                    int lowerDecadeIndex, double moduloGMax, double faseGMax,
+                                    std::string_view decimalSeparator);
 
 // Readout coordinates of the pixel (px, py) of a W x H area.
 [[nodiscard]] double ReadoutX(double px, double width) noexcept;

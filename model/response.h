@@ -28,17 +28,17 @@ public:
     double ModuloG = 0;  // |Vo/Vi| at the last frequency
     double FaseG = 0;    // its phase in degrees, within (-90, +90)
     double NumRe = 0, NumIm = 0, DenRe = 0, DenIm = 0, QuotRe = 0, QuotIm = 0;
-    double OpAmpRe = 0, OpAmpIm = 0, PassiveRe = 0, PassiveIm = 0, InvOpAmpRe = 0,
-           InvOpAmpIm = 0, GainRe = 0, GainIm = 0, InvPassiveRe = 0, InvPassiveIm = 0,
-           FeedbackRe = 0, FeedbackIm = 0;
+    double OpAmpRe = 0, OpAmpIm = 0, PassiveRe = 0, PassiveIm = 0, InvOpAmpRe = 0, InvOpAmpIm = 0,
+           GainRe = 0, GainIm = 0, InvPassiveRe = 0, InvPassiveIm = 0, FeedbackRe = 0,
+           FeedbackIm = 0;
 
     // Complex helpers: results in the member pairs named after each routine.
     void ComplexDivide(const double& a, const double& b, const double& c, const double& d) noexcept;
     void OpAmpGain(const double& fHz, const double& fcHz, const double& avo) noexcept;
-    void PassiveDenominator(const double& fHz, const double& c1, const double& c2,
-                            const double& r1, const double& r2) noexcept;
-    void PassiveReciprocal(const double& fHz, const double& c1, const double& c2,
-                           const double& r1, const double& r2) noexcept;
+    void PassiveDenominator(const double& fHz, const double& c1, const double& c2, const double& r1,
+                            const double& r2) noexcept;
+    void PassiveReciprocal(const double& fHz, const double& c1, const double& c2, const double& r1,
+                           const double& r2) noexcept;
     // Reads the D0 that the last PassiveDenominator left in PassiveRe/PassiveIm.
     void FeedbackTerm(const double& fHz, const double& c1, const double& c2, const double& r1,
                       const double& r2) noexcept;

@@ -58,9 +58,9 @@ struct Quotient {
         const Quotient opAmp = Divide(c.fc, 0, c.pole, fHz);
         const Quotient invOpAmp = Divide(1, 0, opAmp.re, opAmp.im);
         const Quotient feedback = Divide(0, ((fHz * kTwoPi) * c.C1) * c.R1, passiveRe, passiveIm);
-        const Quotient gain = Divide(invPassive.re, invPassive.im,
-                                     (c.inverseK + invOpAmp.re) - feedback.re,
-                                     invOpAmp.im - feedback.im);
+        const Quotient gain =
+            Divide(invPassive.re, invPassive.im, (c.inverseK + invOpAmp.re) - feedback.re,
+                   invOpAmp.im - feedback.im);
         block.modulo[j] = gain.re * gain.re + gain.im * gain.im;
         block.fase[j] = gain.im / gain.re;
     }
@@ -123,8 +123,7 @@ BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2, doubl
 BlockEvaluator EvaluatorFor(BlockPath path) noexcept
 {
     switch (path) {
-    case BlockPath::Baseline:
-        return EvaluateBaseline;
+    case BlockPath::Baseline: return EvaluateBaseline;
     case BlockPath::Avx2:
 #if defined(__x86_64__) || defined(_M_X64)
         return HasAvx2() ? EvaluateAvx2 : nullptr;

@@ -36,8 +36,8 @@ struct BlockCircuit {
 // The per-scan values of a circuit, from the circuit quantities in the order
 // ResponseAt takes them (ohm, farad, hertz). Every scan, sweep, test and
 // benchmark makes them here.
-[[nodiscard]] BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2,
-                                          double r1, double r2, double ra, double rb) noexcept;
+[[nodiscard]] BlockCircuit BlockCircuitOf(double avo, double fcHz, double c1, double c2, double r1,
+                                          double r2, double ra, double rb) noexcept;
 
 // 256 samples: the three arrays of a block take 6 KiB, so a block and the
 // stretch of the sample arrays it is copied into stay well within the

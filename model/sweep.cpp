@@ -50,9 +50,8 @@ constexpr int kTopDecadeIndex = 7;  // 1 MHz
 bool IsSweepWindow(int k, int lowerDecadeIndex) noexcept
 {
     // 0 stands for the fixed ranges; a chosen range must end by 1 MHz.
-    return ValidDecades(k) &&
-           (lowerDecadeIndex == 0 ||
-            (lowerDecadeIndex >= 1 && lowerDecadeIndex + k <= kTopDecadeIndex));
+    return ValidDecades(k) && (lowerDecadeIndex == 0 ||
+                               (lowerDecadeIndex >= 1 && lowerDecadeIndex + k <= kTopDecadeIndex));
 }
 
 void DrawTicks(LineSink& sink, int k)
@@ -93,8 +92,7 @@ void DrawCurves(LineSink& sink, const double* mod, const double* fase, std::int3
     const std::int64_t last = static_cast<std::int64_t>(n) + 1;
     for (std::int64_t i = 0; i <= last; ++i) {
         const std::size_t j = static_cast<std::size_t>(i);
-        stretch[filled++] = {(100 * static_cast<double>(i)) / steps,
-                             moduloScaled ? sm * mod[j] : 0,
+        stretch[filled++] = {(100 * static_cast<double>(i)) / steps, moduloScaled ? sm * mod[j] : 0,
                              faseScaled ? 50 + sp * fase[j] : 50};
         if (filled == kStretch || i == last) {
             sink.CurveSteps({stretch.data(), filled});

@@ -23,8 +23,8 @@
 #include "fonts.h"
 #include "form1_geometry.h"
 #include "look.h"
-#include "screenplace.h"
 #include "messagebox.h"
+#include "screenplace.h"
 #include "widgets.h"
 
 namespace caldrina {
@@ -72,9 +72,7 @@ QLabel* MakeLabel(const form1::LabelSpec& spec, QWidget* parent)
     case form1::Look::Caption:
         label->setPalette(WindowPalette(ColourOf(form1::kBackground)));
         break;
-    case form1::Look::Result:
-        label->setPalette(WindowPalette(ColourOf(form1::kWhite)));
-        break;
+    case form1::Look::Result: label->setPalette(WindowPalette(ColourOf(form1::kWhite))); break;
     case form1::Look::Contact:
         label->setPalette(WindowPalette(ColourOf(form1::kContactBackground)));
         break;
@@ -175,7 +173,8 @@ void Form1::BuildFields(std::span<QLabel* const> labels)
     for (const form1::TextBoxSpec& spec : form1::TextBoxes()) {
         auto* edit = new QLineEdit(Utf8(spec.text), this);
         edit->setObjectName(Utf8(spec.name));
-        edit->setGeometry(ToPixels({spec.left, spec.top, form1::kTextBoxWidth, form1::kTextBoxHeight}));
+        edit->setGeometry(ToPixels({spec.left, spec.top, form1::kTextBoxWidth,
+                                    form1::kTextBoxHeight}));
         edit->setFont(BoldFont());
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         this->*spec.member = edit;
@@ -218,10 +217,11 @@ void Form1::BuildChoices()
         option->setAutoFillBackground(true);
         option->setFont(DefaultFont());
         // What the button needs beside its caption: the indicator and spacing.
-        const int besides = option->sizeHint().width() -
-                            option->fontMetrics().horizontalAdvance(option->text());
+        const int besides =
+            option->sizeHint().width() - option->fontMetrics().horizontalAdvance(option->text());
         for (int slack = 0; slack < 4 && option->sizeHint().width() > option->width(); ++slack)
-            option->setFont(FittedFont(DefaultFont(), option->text(), option->width() - besides - slack));
+            option->setFont(FittedFont(DefaultFont(), option->text(),
+                                       option->width() - besides - slack));
         options_->addButton(option);
         this->*spec.member = option;
     }
@@ -325,8 +325,8 @@ void Form1::Command3Click() { EndProgram(); }
 // "C suggerito"
 void Form1::Command4Click()
 {
-    Label28->setText(
-        QString::fromStdString(SuggestCapacitor(state_, TextOf(Text2), DecimalSeparator())));
+    Label28->setText(QString::fromStdString(SuggestCapacitor(state_, TextOf(Text2),
+                                                             DecimalSeparator())));
 }
 
 // "Calcola modulo e fase di Vo/Vi"

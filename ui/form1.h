@@ -111,11 +111,11 @@ public:
               *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
               *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
               *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
-                *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr,
-                *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr,
-                 *Option4 = nullptr, *Option5 = nullptr, *Option6 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command9 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr,
+                 *Option5 = nullptr, *Option6 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
     // Result labels.
     QLabel *Label12 = nullptr, *Label13 = nullptr, *Label19 = nullptr, *Label22 = nullptr,

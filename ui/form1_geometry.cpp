@@ -17,7 +17,7 @@ namespace {
 constexpr TwipsRect ResultAt(int left, int top) { return {left, top, kResultWidth, kResultHeight}; }
 
 // A caption label with the field it captions, which becomes its buddy.
-constexpr LabelSpec CaptionOf(QLineEdit* Form1::* field, LabelSpec label)
+constexpr LabelSpec CaptionOf(QLineEdit* Form1::*field, LabelSpec label)
 {
     label.buddy = field;
     return label;

@@ -69,21 +69,21 @@ struct LabelSpec {
     Align align = Align::Left;
     Look look = Look::Caption;
     bool wraps = false;
-    const char* description = nullptr;  // what a result label shows, for assistive tools
-    bool copyable = false;  // a result the user can select and copy
-    QLabel* Form1::* member = nullptr;  // set for the labels the handlers write
-    QLineEdit* Form1::* buddy = nullptr;  // the field this label captions
+    const char* description = nullptr;   // what a result label shows, for assistive tools
+    bool copyable = false;               // a result the user can select and copy
+    QLabel* Form1::*member = nullptr;    // set for the labels the handlers write
+    QLineEdit* Form1::*buddy = nullptr;  // the field this label captions
 };
 
 struct TextBoxSpec {
-    QLineEdit* Form1::* member;
+    QLineEdit* Form1::*member;
     const char* name;
     int left, top;
     const char* text;  // at start-up, and the example value ("" for none)
 };
 
 struct ButtonSpec {
-    QPushButton* Form1::* member;
+    QPushButton* Form1::*member;
     void (Form1::*click)();
     const char* name;
     const char* text;
@@ -92,14 +92,14 @@ struct ButtonSpec {
 };
 
 struct OptionSpec {
-    QRadioButton* Form1::* member;
+    QRadioButton* Form1::*member;
     const char* name;
     const char* text;
     TwipsRect rect;
 };
 
 struct ComboSpec {
-    QComboBox* Form1::* member;
+    QComboBox* Form1::*member;
     const char* name;
     TwipsRect rect;
     std::span<const char* const> items;

@@ -87,10 +87,10 @@ void Form1::ApplyPlotOutcome(const PlotOutcome& outcome)
 void Form1::Command5Click()
 {
     const std::array<bool, kPlotWindows> selected = {IsSelected(Option1), IsSelected(Option2),
-                                                 IsSelected(Option3), IsSelected(Option4),
-                                                 IsSelected(Option5), IsSelected(Option6)};
-    ApplyPlotOutcome(
-        RunFixedPlot(state_, selected, ReadCircuitFields(), *this, DecimalSeparator()));
+                                                     IsSelected(Option3), IsSelected(Option4),
+                                                     IsSelected(Option5), IsSelected(Option6)};
+    ApplyPlotOutcome(RunFixedPlot(state_, selected, ReadCircuitFields(), *this,
+                                  DecimalSeparator()));
 }
 
 void Form1::Command8Click()

@@ -20,7 +20,7 @@ constexpr const char* kLookProperty = "caldrinaLook";
 // theme), and every role is given so that nothing is left to the desktop.
 struct RoleColours {
     QPalette::ColorRole role;
-    QRgb normal;    // active and inactive windows
+    QRgb normal;  // active and inactive windows
     QRgb disabled;
 };
 
@@ -128,9 +128,6 @@ void ApplyCaldrinaLook(QApplication& app)
     app.setProperty(kLookProperty, true);
 }
 
-bool HasCaldrinaLook()
-{
-    return qApp != nullptr && qApp->property(kLookProperty).toBool();
-}
+bool HasCaldrinaLook() { return qApp != nullptr && qApp->property(kLookProperty).toBool(); }
 
 }  // namespace caldrina

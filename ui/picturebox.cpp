@@ -96,8 +96,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     // pixel, or, on a screen of another ratio (the window has moved), scaled
     // without smoothing until the next plot makes it afresh. At a fractional
     // ratio the last row and column may reach past the area, hence the clip.
-    QImage image(reinterpret_cast<const uchar*>(canvas_.Data()), canvas_.Width(),
-                 canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(canvas_.Data()), canvas_.Width(), canvas_.Height(),
+                 canvas_.Width() * 4, QImage::Format_RGB32);
     image.setDevicePixelRatio(canvasRatio_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -60,7 +60,8 @@ QLabel* MakeValueBox(QWidget* parent, const char* name, const TwipsRect& at,
 
 // --- PlotForm -------------------------------------------------------------------
 
-PlotForm::PlotForm(int k, QWidget* parent) : QWidget(parent), k_(k < 1 ? 1 : (k > kPlotWindows ? kPlotWindows : k))
+PlotForm::PlotForm(int k, QWidget* parent)
+    : QWidget(parent), k_(k < 1 ? 1 : (k > kPlotWindows ? kPlotWindows : k))
 {
     Q_ASSERT_X(HasCaldrinaLook(), "PlotForm", "the entry point applies the look first");
     setObjectName(QStringLiteral("Form%1").arg(k_ + 1));
@@ -112,7 +113,8 @@ void PlotForm::BuildControls()
     option1->setGeometry(ToPixels(g.option1));
     Option1 = option1;
 
-    Label22 = MakeLabel(this, "Label22", QStringLiteral("f"), g.label22, bold, Qt::AlignHCenter | Qt::AlignTop);
+    Label22 = MakeLabel(this, "Label22", QStringLiteral("f"), g.label22, bold,
+                        Qt::AlignHCenter | Qt::AlignTop);
     Label18 = MakeValueBox(this, "Label18", g.label18, Qt::black);
     Label23 = MakeLabel(this, "Label23", QStringLiteral("[Hz]"), g.label23, bold);
     Label24 = MakeLabel(this, "Label24", QStringLiteral("|Vo/Vi|"), g.label24, bold);
@@ -127,7 +129,8 @@ void PlotForm::BuildControls()
     option2->setGeometry(ToPixels(g.option2));
     Option2 = option2;
 
-    Label25 = MakeLabel(this, "Label25", QStringLiteral("f"), g.label25, bold, Qt::AlignHCenter | Qt::AlignTop);
+    Label25 = MakeLabel(this, "Label25", QStringLiteral("f"), g.label25, bold,
+                        Qt::AlignHCenter | Qt::AlignTop);
     Label20 = MakeValueBox(this, "Label20", g.label20, Qt::black);
     Label26 = MakeLabel(this, "Label26", QStringLiteral("[Hz]"), g.label26, bold);
     // The capital phi, which the classic layout drew as "F" in a symbol font.
@@ -149,8 +152,8 @@ void PlotForm::BuildControls()
     Line22->setObjectName(QStringLiteral("Line22"));
     Line22->PlaceLine(TwipsToPixels(g.line22.x1), TwipsToPixels(g.line22.x2),
                       TwipsToPixels(g.line22.y));
-    Label16 = MakeLabel(this, "Label16", QString::fromUtf8(g.label16Text), g.label16,
-                        DefaultFont());
+    Label16 =
+        MakeLabel(this, "Label16", QString::fromUtf8(g.label16Text), g.label16, DefaultFont());
 
     // A button that Enter presses too, as on the main window.
     Command1 = new WrapButton(QStringLiteral("Chiudi"), false, this);
@@ -181,8 +184,8 @@ void PlotForm::BuildAxisLabels()
         SetTextColour(label, Qt::black);
         xLabels_.push_back(label);
     }
-    unitLabel_ = MakeLabel(Picture4, g.unitLabelName, QStringLiteral("[Hz]"), g.unitLabel,
-                           BoldFont());
+    unitLabel_ =
+        MakeLabel(Picture4, g.unitLabelName, QStringLiteral("[Hz]"), g.unitLabel, BoldFont());
 }
 
 void PlotForm::ConnectControls()
@@ -260,9 +263,9 @@ void PlotForm::Picture1MouseMove(QPointF inner)
     const double xu = ReadoutX(inner.x(), size.width());
     const double yu = ReadoutY(inner.y(), size.height());
     const PlotScale& s = *scale_;
-    const Readout r = CursorReadout(k_, modulo ? ReadoutOption::Modulo : ReadoutOption::Fase, xu,
-                                    yu, s.plotMode, s.lowerDecadeIndex, s.moduloGMax,
-                                    s.faseGMax, DecimalSeparator());
+    const Readout r =
+        CursorReadout(k_, modulo ? ReadoutOption::Modulo : ReadoutOption::Fase, xu, yu, s.plotMode,
+                      s.lowerDecadeIndex, s.moduloGMax, s.faseGMax, DecimalSeparator());
     if (r.frequencyText.empty() || r.valueText.empty())
         return;
     QLabel* frequencyBox = modulo ? Label18 : Label20;

@@ -57,8 +57,7 @@ public:
     void Command1Click();  // "Chiudi"
 
     // Controls, named as in the layout tables.
-    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr,
-               *Picture4 = nullptr;
+    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr,
            *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,

@@ -117,10 +117,7 @@ QRect WrapButton::CaptionRect() const
     return rect().adjusted(3, 1, -3, -1);
 }
 
-int WrapButton::CaptionFlags() const
-{
-    return Qt::AlignCenter | (wraps_ ? Qt::TextWordWrap : 0);
-}
+int WrapButton::CaptionFlags() const { return Qt::AlignCenter | (wraps_ ? Qt::TextWordWrap : 0); }
 
 QSize WrapButton::sizeHint() const
 {
@@ -131,8 +128,7 @@ QSize WrapButton::sizeHint() const
     int longest = 0;
     for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         longest = std::max(longest, metrics.horizontalAdvance(word));
-    const QRect wrapped =
-        metrics.boundingRect(QRect(0, 0, longest, 10000), CaptionFlags(), text());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, longest, 10000), CaptionFlags(), text());
     return wrapped.size() + QSize(8, 4);
 }
 
@@ -242,8 +238,7 @@ void WrapRadioButton::paintEvent(QPaintEvent*)
 
     const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    painter.drawItemText(textRect, flags, palette(), isEnabled(), caption,
-                         QPalette::WindowText);
+    painter.drawItemText(textRect, flags, palette(), isEnabled(), caption, QPalette::WindowText);
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);

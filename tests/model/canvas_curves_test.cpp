@@ -78,10 +78,7 @@ using test::SamePixels;
 
 // The value of x (or y) where the pen moves on to the next pixel px (py):
 // (p + (pen - 1) / 2) * 110 / size.
-double ColumnEdge(int px, const Picture& p)
-{
-    return (px + (p.pen - 1) / 2.0) * 110.0 / p.width;
-}
+double ColumnEdge(int px, const Picture& p) { return (px + (p.pen - 1) / 2.0) * 110.0 / p.width; }
 double RowEdge(int py, const Picture& p)
 {
     return 110 - (py + (p.pen - 1) / 2.0) * 110.0 / p.height;
@@ -213,10 +210,10 @@ std::vector<CurveStep> SettledThenEdges(const Picture& picture)
 // Out of the area on every side, onto the far edges, and back.
 std::vector<CurveStep> LeavingTheArea(const Picture& /*p*/)
 {
-    return {{0, 50, 50},     {10, 120, -5},  {20, 100, 1e300}, {30, 110, 0},
-            {40, 110, 0},    {50, 0, 110},   {60, 0, 110},     {70, -1e300, 50},
-            {80, 55, 55},    {100, 55, 55},  {110, 55, 55},    {110, 60, 40},
-            {150, 70, 20},   {-5, 50, 50},   {0, 50, 50},      {0, 50, 50}};
+    return {{0, 50, 50},   {10, 120, -5}, {20, 100, 1e300}, {30, 110, 0},
+            {40, 110, 0},  {50, 0, 110},  {60, 0, 110},     {70, -1e300, 50},
+            {80, 55, 55},  {100, 55, 55}, {110, 55, 55},    {110, 60, 40},
+            {150, 70, 20}, {-5, 50, 50},  {0, 50, 50},      {0, 50, 50}};
 }
 
 // Curves that linger in the last column and the first row, then step just
@@ -241,21 +238,20 @@ std::vector<CurveStep> PastTheFarEdges(const Picture& p)
 // Values that are not finite break each curve; the other goes on.
 std::vector<CurveStep> NotFinite(const Picture& /*p*/)
 {
-    return {{0, 10, 10},    {10, kNaN, 20},  {20, 30, kInf},  {30, 40, 40},
-            {40, -kInf, 50}, {50, 60, kNaN}, {60, 70, kNaN},  {70, 70, 80},
-            {80, 70, 80},   {kNaN, 70, 80},  {90, 70, 80},    {100, 75, 85}};
+    return {{0, 10, 10},     {10, kNaN, 20}, {20, 30, kInf}, {30, 40, 40},
+            {40, -kInf, 50}, {50, 60, kNaN}, {60, 70, kNaN}, {70, 70, 80},
+            {80, 70, 80},    {kNaN, 70, 80}, {90, 70, 80},   {100, 75, 85}};
 }
 
-const CurveCase kCases[] = {
-    {"Dense", Dense},
-    {"Crossing", Crossing},
-    {"OnPixelEdges", OnPixelEdges},
-    {"CrossedThenEnds", CrossedThenEnds},
-    {"CrossedThenBreaks", CrossedThenBreaks},
-    {"SettledThenEdges", SettledThenEdges},
-    {"LeavingTheArea", LeavingTheArea},
-    {"PastTheFarEdges", PastTheFarEdges},
-    {"NotFinite", NotFinite}};
+const CurveCase kCases[] = {{"Dense", Dense},
+                            {"Crossing", Crossing},
+                            {"OnPixelEdges", OnPixelEdges},
+                            {"CrossedThenEnds", CrossedThenEnds},
+                            {"CrossedThenBreaks", CrossedThenBreaks},
+                            {"SettledThenEdges", SettledThenEdges},
+                            {"LeavingTheArea", LeavingTheArea},
+                            {"PastTheFarEdges", PastTheFarEdges},
+                            {"NotFinite", NotFinite}};
 
 INSTANTIATE_TEST_SUITE_P(Steps, CanvasCurves, ::testing::ValuesIn(kCases), test::RowName{});
 

@@ -76,21 +76,36 @@ TEST_P(DesignExamples, Captions)
     EXPECT_EQ(out.label22, c.rb);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worked, DesignExamples,
-    testing::Values(
-        // boundary gain: A equal to Amin passes, K - 1 = 0, s = 0
-        DesignCase{"ZetaOneGainZero", {"1", "1000", "0", "10", "10"}, "0.00", "102.43E-01",
-                   "102.43E-01", "000.00E+00"},
-        DesignCase{"ZetaHalf", {"0.5", "1000", "6", "10", "10"}, "4.86", "203.42E-01",
-                   "201.48E-01", "995.26E-02"},
-        DesignCase{"NegativeGainGivesNegativeRB", {"1.2", "1000", "-3", "10", "10"}, "-5.04",
-                   "501.59E-02", "125.95E-01", "-292.05E-02"},
-        // extra characters after the number are ignored: ft is 1000.5, and
-        // R1 and R2 are those of the start-up values over 1.0005
-        DesignCase{"TrailingDotsIgnored", {"0.707106781", "1000.5.7", "20", "10", "10"}, "3.52",
-                   "439.12E-02", "576.26E-01", "900.00E-01"}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Worked, DesignExamples,
+                         testing::Values(
+                             // boundary gain: A equal to Amin passes, K - 1 = 0, s = 0
+                             DesignCase{"ZetaOneGainZero",
+                                        {"1", "1000", "0", "10", "10"},
+                                        "0.00",
+                                        "102.43E-01",
+                                        "102.43E-01",
+                                        "000.00E+00"},
+                             DesignCase{"ZetaHalf",
+                                        {"0.5", "1000", "6", "10", "10"},
+                                        "4.86",
+                                        "203.42E-01",
+                                        "201.48E-01",
+                                        "995.26E-02"},
+                             DesignCase{"NegativeGainGivesNegativeRB",
+                                        {"1.2", "1000", "-3", "10", "10"},
+                                        "-5.04",
+                                        "501.59E-02",
+                                        "125.95E-01",
+                                        "-292.05E-02"},
+                             // extra characters after the number are ignored: ft is 1000.5, and
+                             // R1 and R2 are those of the start-up values over 1.0005
+                             DesignCase{"TrailingDotsIgnored",
+                                        {"0.707106781", "1000.5.7", "20", "10", "10"},
+                                        "3.52",
+                                        "439.12E-02",
+                                        "576.26E-01",
+                                        "900.00E-01"}),
+                         test::RowName{});
 
 TEST(Design, NegativeGainRowKeepsAllDigits)
 {
@@ -212,23 +227,27 @@ INSTANTIATE_TEST_SUITE_P(
     LeftOpen, DesignRefusals,
     testing::Values(
         RefusalCase{"CZero", {"0.7", "1000", "20", "0", "10"}, "C non può essere zero!"},
-        RefusalCase{"CUnderflowsToZero", {"0.7", "1000", "20", "1e-320", "10"},
-                    "C non può essere zero!"},
+        RefusalCase{
+            "CUnderflowsToZero", {"0.7", "1000", "20", "1e-320", "10"}, "C non può essere zero!"},
         RefusalCase{"FtZero", {"0.7", "0", "20", "10", "10"}, "ft non può essere zero!"},
-        RefusalCase{"CZeroTestedBeforeFt", {"0.7", "-", "20", "e5", "10"},
-                    "C non può essere zero!"},
-        RefusalCase{"InfiniteZ", {"1e999", "1000", "20", "10", "10"},
+        RefusalCase{
+            "CZeroTestedBeforeFt", {"0.7", "-", "20", "e5", "10"}, "C non può essere zero!"},
+        RefusalCase{"InfiniteZ",
+                    {"1e999", "1000", "20", "10", "10"},
                     "Errore di inserimento dati per il fattore di smorzamento z. Puoi scrivere "
                     "soltanto numeri razionali con il punto come separatore decimale, anche in "
                     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
-        RefusalCase{"RaOverflowsInKohm", {"0.7", "1000", "20", "10", "1e307"},
+        RefusalCase{"RaOverflowsInKohm",
+                    {"0.7", "1000", "20", "10", "1e307"},
                     "Errore di inserimento dati per il valore della resistenza RA in kohm. Puoi "
                     "scrivere soltanto numeri razionali con il punto come separatore decimale, "
                     "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
         // the square of the natural frequency underflows: R1 has no value
-        RefusalCase{"TinyFt", {"0.7", "1e-300", "20", "10", "10"},
+        RefusalCase{"TinyFt",
+                    {"0.7", "1e-300", "20", "10", "10"},
                     "Con questi dati il progetto non ha soluzione!"},
-        RefusalCase{"HugeGain", {"0.7", "1000", "1e6", "10", "10"},
+        RefusalCase{"HugeGain",
+                    {"0.7", "1000", "1e6", "10", "10"},
                     "Con questi dati il progetto non ha soluzione!"}),
     test::RowName{});
 
@@ -501,8 +520,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Verification, NRoundsHalvesToEven)
 {
-    for (auto [text, n] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.5", 2}, {"999999.5", 1000000},
-                           {"1000000", 1000000}, {"1", 1}}) {
+    for (auto [text, n] : {std::pair{"2.5", 2},
+                           {"3.5", 4},
+                           {"1.5", 2},
+                           {"999999.5", 1000000},
+                           {"1000000", 1000000},
+                           {"1", 1}}) {
         Modulo1 m;
         CircuitTexts t = WorkedTexts();
         t.N = text;
@@ -625,8 +648,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "la frequenza inferiore del grafico non può essere maggiore di quella superiore!",
                   7, 6},
         RangeCase{"Equal", "10 Hz", "10 Hz",
-                  "la frequenza inferiore del grafico non può essere uguale a quella superiore!",
-                  2, 2},
+                  "la frequenza inferiore del grafico non può essere uguale a quella superiore!", 2,
+                  2},
         RangeCase{"SixDecades", "1 Hz", "1 MHz", nullptr, 1, 7},
         RangeCase{"OneDecade", "100 kHz", "1 MHz", nullptr, 6, 7},
         RangeCase{"CaseMatters", "1 hz", "1 MHz",

@@ -50,7 +50,10 @@ const std::string kBadNText =
     "Errore di inserimento dati per il valore del numero di campioni N. Puoi scrivere soltanto "
     "numeri interi";
 
-std::string Bad(const std::string& what) { return "Errore di inserimento dati per " + what + kHint; }
+std::string Bad(const std::string& what)
+{
+    return "Errore di inserimento dati per " + what + kHint;
+}
 
 // One command's run: what it stores in the shared state, and how it ends.
 class Run {
@@ -67,8 +70,8 @@ public:
         m_.FieldText = text;
         m_.MsgMissing = missing;
         m_.MsgInvalid = invalid;
-        const bool refused = text.empty() || text.find_first_not_of("0123456789eE.-+") !=
-                                                 std::string::npos;
+        const bool refused =
+            text.empty() || text.find_first_not_of("0123456789eE.-+") != std::string::npos;
         m_.FieldError = refused ? 1 : 0;
         if (refused) {
             message = text.empty() ? missing : invalid;
@@ -131,7 +134,8 @@ std::vector<Circuit> CircuitFields(const CircuitTexts& t, bool withF)
         {&t.RB, "Hai dimenticato di scrivere il valore di RB in kohm ",
          Bad("il valore di RB in kohm")},
         {&t.Avo, "Hai dimenticato di scrivere il valore di Avo ", Bad("il valore di Avo")},
-        {&t.fc, "Hai dimenticato di scrivere il valore di fc in MHz ", Bad("il valore di fc in Mhz")},
+        {&t.fc, "Hai dimenticato di scrivere il valore di fc in MHz ",
+         Bad("il valore di fc in Mhz")},
         {&t.C2, "Hai dimenticato di scrivere il valore di C2 in nF ", Bad("il valore di C2 in nF")},
         {&t.f,
          "Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare "
@@ -152,22 +156,21 @@ bool ConvertCircuit(Modulo1& m, const CircuitTexts& t, Run& run, bool verificati
         if (!run.Check(*field.text, field.missing, field.invalid))
             return false;
     }
-    const bool converted =
-        verification
-            ? run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
-                  run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
-                  run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
-                  run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
-                  run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
-                  run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
-                  run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"))
-            : run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
-                  run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
-                  run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
-                  run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
-                  run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
-                  run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
-                  run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"));
+    const bool converted = verification
+                               ? run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
+                                     run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
+                                     run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
+                                     run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
+                                     run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
+                                     run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
+                                     run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"))
+                               : run.Store(m.R1, t.R1, 1000, Bad("il valore di R1 in kohm")) &&
+                                     run.Store(m.R2, t.R2, 1000, Bad("il valore di R2 in kohm")) &&
+                                     run.Store(m.RB, t.RB, 1000, Bad("il valore di RB in kohm")) &&
+                                     run.Store(m.RA, t.RA, 1000, Bad("il valore di RA in kohm")) &&
+                                     run.Store(m.C1, t.C1, 1e-9, Bad("il valore di C1 in nF")) &&
+                                     run.Store(m.C2, t.C2, 1e-9, Bad("il valore di C2 in nF")) &&
+                                     run.Store(m.Avo, t.Avo, 1, Bad("il valore di Avo"));
     if (!converted)
         return false;
     if (m.Avo == 0)
@@ -179,7 +182,8 @@ bool ConvertCircuit(Modulo1& m, const CircuitTexts& t, Run& run, bool verificati
     if (m.RA == 0)
         return run.Refuse("RA non può essere zero!", true);
     if (verification &&
-        !run.Store(m.f, t.f, 1, Bad("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")))
+        !run.Store(m.f, t.f, 1,
+                   Bad("il valore frequenza f in Hz per cui vuoi calcolare modulo e fase")))
         return false;
     const std::optional<double> n = Run::Value(t.N, 1);
     if (!n)
@@ -483,19 +487,21 @@ INSTANTIATE_TEST_SUITE_P(
         DesignRow{"CheckedBeforeAnyConversion",
                   {{&DesignTexts::z, "1e999"}, {&DesignTexts::A, ""}},
                   kMissingA.c_str()},
-        DesignRow{"ZBeforeFt", {{&DesignTexts::z, "1e999"}, {&DesignTexts::ft, "1e999"}},
-                  kBadZ.c_str()},
+        DesignRow{
+            "ZBeforeFt", {{&DesignTexts::z, "1e999"}, {&DesignTexts::ft, "1e999"}}, kBadZ.c_str()},
         DesignRow{"FtBeyondADouble", {{&DesignTexts::ft, "1e999"}}, kBadFt.c_str()},
-        DesignRow{"GainBeforeC", {{&DesignTexts::A, "-10"}, {&DesignTexts::C, "1e999"}},
+        DesignRow{"GainBeforeC",
+                  {{&DesignTexts::A, "-10"}, {&DesignTexts::C, "1e999"}},
                   kLowGain.c_str()},
-        DesignRow{"CBeforeRA", {{&DesignTexts::C, "1e999"}, {&DesignTexts::RA, "1e999"}},
-                  kBadC.c_str()},
+        DesignRow{
+            "CBeforeRA", {{&DesignTexts::C, "1e999"}, {&DesignTexts::RA, "1e999"}}, kBadC.c_str()},
         DesignRow{"RAOverflowsInKohm", {{&DesignTexts::RA, "1e306"}}, kBadDesignRA.c_str()},
         DesignRow{"FtZeroAfterRAStored", {{&DesignTexts::ft, "0"}}, "ft non può essere zero!"},
-        DesignRow{"CZeroBeforeFtZero", {{&DesignTexts::ft, "0"}, {&DesignTexts::C, "0"}},
+        DesignRow{"CZeroBeforeFtZero",
+                  {{&DesignTexts::ft, "0"}, {&DesignTexts::C, "0"}},
                   "C non può essere zero!"},
-        DesignRow{"LargeZHasNoBound", {{&DesignTexts::z, "1.5"}, {&DesignTexts::A, "-40"}},
-                  nullptr}),
+        DesignRow{
+            "LargeZHasNoBound", {{&DesignTexts::z, "1.5"}, {&DesignTexts::A, "-40"}}, nullptr}),
     [](const ::testing::TestParamInfo<DesignRow>& row) { return std::string(row.param.name); });
 
 struct CircuitRow {
@@ -560,28 +566,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CircuitRow{"WorkedExample", {}, nullptr, nullptr},
         CircuitRow{"CheckedBeforeAnyConversion",
-                   {{&CircuitTexts::R1, "1e999"}, {&CircuitTexts::N, ""}}, kMissingN.c_str(),
+                   {{&CircuitTexts::R1, "1e999"}, {&CircuitTexts::N, ""}},
+                   kMissingN.c_str(),
                    kMissingN.c_str()},
-        CircuitRow{"OnlyTheVerificationChecksF", {{&CircuitTexts::f, ""}}, kMissingF.c_str(),
-                   nullptr},
+        CircuitRow{
+            "OnlyTheVerificationChecksF", {{&CircuitTexts::f, ""}}, kMissingF.c_str(), nullptr},
         CircuitRow{"C1BeforeRAInTheVerificationAfterInThePlots",
-                   {{&CircuitTexts::C1, "1e999"}, {&CircuitTexts::RA, "1e306"}}, kBadC1.c_str(),
+                   {{&CircuitTexts::C1, "1e999"}, {&CircuitTexts::RA, "1e306"}},
+                   kBadC1.c_str(),
                    kBadRA.c_str()},
         CircuitRow{"C2BeforeRBInTheVerificationAfterInThePlots",
-                   {{&CircuitTexts::C2, "1e999"}, {&CircuitTexts::RB, "1e306"}}, kBadC2.c_str(),
+                   {{&CircuitTexts::C2, "1e999"}, {&CircuitTexts::RB, "1e306"}},
+                   kBadC2.c_str(),
                    kBadRB.c_str()},
-        CircuitRow{"R2BeforeC1InBoth", {{&CircuitTexts::C1, "1e999"}, {&CircuitTexts::R2, "1e306"}},
-                   kBadR2.c_str(), kBadR2.c_str()},
-        CircuitRow{"AvoZeroBeforeABadFc", {{&CircuitTexts::Avo, "0"}, {&CircuitTexts::fc, "1e303"}},
-                   kAvoZero.c_str(), kAvoZero.c_str()},
-        CircuitRow{"FcOverflowsInMegahertz", {{&CircuitTexts::fc, "1e303"}}, kBadFc.c_str(),
+        CircuitRow{"R2BeforeC1InBoth",
+                   {{&CircuitTexts::C1, "1e999"}, {&CircuitTexts::R2, "1e306"}},
+                   kBadR2.c_str(),
+                   kBadR2.c_str()},
+        CircuitRow{"AvoZeroBeforeABadFc",
+                   {{&CircuitTexts::Avo, "0"}, {&CircuitTexts::fc, "1e303"}},
+                   kAvoZero.c_str(),
+                   kAvoZero.c_str()},
+        CircuitRow{"FcOverflowsInMegahertz",
+                   {{&CircuitTexts::fc, "1e303"}},
+                   kBadFc.c_str(),
                    kBadFc.c_str()},
-        CircuitRow{"RAZeroBeforeABadF", {{&CircuitTexts::RA, "0"}, {&CircuitTexts::f, "1e999"}},
-                   kRaZero.c_str(), kRaZero.c_str()},
-        CircuitRow{"FBeforeN", {{&CircuitTexts::f, "1e999"}, {&CircuitTexts::N, "1e999"}},
-                   kBadF.c_str(), kBadN.c_str()},
-        CircuitRow{"NRoundsToZero", {{&CircuitTexts::N, "0.5"}},
-                   kNRange.c_str(), kNRange.c_str()}),
+        CircuitRow{"RAZeroBeforeABadF",
+                   {{&CircuitTexts::RA, "0"}, {&CircuitTexts::f, "1e999"}},
+                   kRaZero.c_str(),
+                   kRaZero.c_str()},
+        CircuitRow{"FBeforeN",
+                   {{&CircuitTexts::f, "1e999"}, {&CircuitTexts::N, "1e999"}},
+                   kBadF.c_str(),
+                   kBadN.c_str()},
+        CircuitRow{"NRoundsToZero", {{&CircuitTexts::N, "0.5"}}, kNRange.c_str(), kNRange.c_str()}),
     [](const ::testing::TestParamInfo<CircuitRow>& row) { return std::string(row.param.name); });
 
 // ============================================================ mixed texts
@@ -631,11 +649,17 @@ TEST(FieldTables, AgreeWithTheOracleOnMixedTexts)
     // The outcomes after the checks (the field-check refusals are rows above)
     // that the sweep must reach to have tested every conversion and test.
     using Reached = std::set<std::optional<std::string>>;
-    const Reached designWanted = {std::nullopt, kBadZ, kBadFt, kBadA, kLowGain, kBadC,
-                                  kBadDesignRA, "C non può essere zero!",
+    const Reached designWanted = {std::nullopt,
+                                  kBadZ,
+                                  kBadFt,
+                                  kBadA,
+                                  kLowGain,
+                                  kBadC,
+                                  kBadDesignRA,
+                                  "C non può essere zero!",
                                   "ft non può essere zero!"};
-    const Reached plotWanted = {std::nullopt, kBadC1, kBadR1, kBadR2, kBadRA, kBadRB, kBadAvo,
-                                kBadFc, kBadC2, kBadN, kAvoZero, kFcZero, kRaZero, kNRange};
+    const Reached plotWanted = {std::nullopt, kBadC1, kBadR1, kBadR2,   kBadRA,  kBadRB,  kBadAvo,
+                                kBadFc,       kBadC2, kBadN,  kAvoZero, kFcZero, kRaZero, kNRange};
     Reached verifyWanted = plotWanted;
     verifyWanted.insert(kBadF);
     Reached design, verify, plot;
@@ -649,9 +673,8 @@ TEST(FieldTables, AgreeWithTheOracleOnMixedTexts)
         const DesignTexts d = Pick(StartupDesign(), designChoices, random);
         const CircuitTexts c = Pick(Circuit(), circuitChoices, random);
         SCOPED_TRACE("design " + d.z + " | " + d.ft + " | " + d.A + " | " + d.C + " | " + d.RA);
-        SCOPED_TRACE("circuit " + c.C1 + " | " + c.R1 + " | " + c.R2 + " | " + c.RA + " | " +
-                     c.RB + " | " + c.Avo + " | " + c.fc + " | " + c.C2 + " | " + c.f + " | " +
-                     c.N);
+        SCOPED_TRACE("circuit " + c.C1 + " | " + c.R1 + " | " + c.R2 + " | " + c.RA + " | " + c.RB +
+                     " | " + c.Avo + " | " + c.fc + " | " + c.C2 + " | " + c.f + " | " + c.N);
         const std::string_view separator = i % 2 == 0 ? "." : ",";
         reach(design, ExpectSameDesign(d, separator));
         reach(verify, ExpectSameVerification(c, separator));

@@ -43,51 +43,38 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValueOfTextTest,
     ::testing::Values(
-        ParseCase{"Empty", "", 0.0},
-        ParseCase{"TwoPointsStopAtTheSecond", "1.2.3", 1.2},
+        ParseCase{"Empty", "", 0.0}, ParseCase{"TwoPointsStopAtTheSecond", "1.2.3", 1.2},
         ParseCase{"MarkerWithoutDigits", "1e", 1.0},
-        ParseCase{"MarkerAndSignWithoutDigits", "1e+", 1.0},
-        ParseCase{"SignAlone", "-", 0.0},
-        ParseCase{"PlusSign", "+5", 5.0},
-        ParseCase{"Exponent", "5E3", 5000.0},
+        ParseCase{"MarkerAndSignWithoutDigits", "1e+", 1.0}, ParseCase{"SignAlone", "-", 0.0},
+        ParseCase{"PlusSign", "+5", 5.0}, ParseCase{"Exponent", "5E3", 5000.0},
         ParseCase{"NegativeExponent", "1E-5", 0.00001},
-        ParseCase{"ExponentWithoutMantissa", "e5", 0.0},
-        ParseCase{"LeadingPoint", ".5", 0.5},
-        ParseCase{"TrailingPoint", "5.", 5.0},
-        ParseCase{"PointAlone", ".", 0.0},
-        ParseCase{"MinusInsideStops", "1-2", 1.0},
-        ParseCase{"DoubleSign", "--5", 0.0},
-        ParseCase{"PlusMinus", "+-5", 0.0},
-        ParseCase{"CommaStops", "2,5", 2.0},
-        ParseCase{"LettersAfterNumber", "12abc", 12.0},
-        ParseCase{"LettersOnly", "abc", 0.0},
-        ParseCase{"NegativeFraction", "-0.25", -0.25},
-        ParseCase{"NegativeZero", "-0", 0.0},
+        ParseCase{"ExponentWithoutMantissa", "e5", 0.0}, ParseCase{"LeadingPoint", ".5", 0.5},
+        ParseCase{"TrailingPoint", "5.", 5.0}, ParseCase{"PointAlone", ".", 0.0},
+        ParseCase{"MinusInsideStops", "1-2", 1.0}, ParseCase{"DoubleSign", "--5", 0.0},
+        ParseCase{"PlusMinus", "+-5", 0.0}, ParseCase{"CommaStops", "2,5", 2.0},
+        ParseCase{"LettersAfterNumber", "12abc", 12.0}, ParseCase{"LettersOnly", "abc", 0.0},
+        ParseCase{"NegativeFraction", "-0.25", -0.25}, ParseCase{"NegativeZero", "-0", 0.0},
         ParseCase{"NegativeZeroFraction", "-0.000e5", 0.0},
         ParseCase{"BlanksInsideDigits", "1 000", 1000.0},
         ParseCase{"BlanksEverywhere", " - 1 . 5 e - 2 ", -0.015},
         ParseCase{"TabsAndLineFeeds", "\t2\n5", 25.0},
-        ParseCase{"CarriageReturnStops", "2\r5", 2.0},
-        ParseCase{"ExponentD", "1D3", 1000.0},
-        ParseCase{"ExponentLowerD", "25d-1", 2.5},
-        ParseCase{"ExponentPlusSign", "1.5E+2", 150.0},
+        ParseCase{"CarriageReturnStops", "2\r5", 2.0}, ParseCase{"ExponentD", "1D3", 1000.0},
+        ParseCase{"ExponentLowerD", "25d-1", 2.5}, ParseCase{"ExponentPlusSign", "1.5E+2", 150.0},
         ParseCase{"SecondExponentStops", "1e2e3", 100.0},
         ParseCase{"StartupZ", "0.707106781", 0.707106781},
         ParseCase{"DesignResult", "439.34E-02", 4.3934},
         ParseCase{"NegativeDesignResult", "-292.05E-02", -2.9205},
-        ParseCase{"HexPrefix", "&H10", 0.0},
-        ParseCase{"OctalPrefix", "&O17", 0.0},
-        ParseCase{"LowerHexPrefix", "&h1F", 0.0},
-        ParseCase{"BeyondRange", "1e999", kInf},
+        ParseCase{"HexPrefix", "&H10", 0.0}, ParseCase{"OctalPrefix", "&O17", 0.0},
+        ParseCase{"LowerHexPrefix", "&h1F", 0.0}, ParseCase{"BeyondRange", "1e999", kInf},
         ParseCase{"BeyondRangeNegative", "-1e999", -kInf},
         ParseCase{"JustBeyondLargest", "1.7976931348623159e308", kInf},
         ParseCase{"Largest", "1.7976931348623157e308", std::numeric_limits<double>::max()},
         ParseCase{"JustPastRangeByDigits", "1e309", kInf},
         ParseCase{"SmallestNormal", "2.2250738585072014e-308", std::numeric_limits<double>::min()},
-        ParseCase{"Subnormal", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        ParseCase{"Subnormal", "4.9406564584124654e-324",
+                  std::numeric_limits<double>::denorm_min()},
         ParseCase{"NegativeSubnormal", "-5e-324", -std::numeric_limits<double>::denorm_min()},
-        ParseCase{"BelowHalfSmallest", "2e-324", 0.0},
-        ParseCase{"FarUnderflow", "-1e-400", 0.0},
+        ParseCase{"BelowHalfSmallest", "2e-324", 0.0}, ParseCase{"FarUnderflow", "-1e-400", 0.0},
         ParseCase{"HugeExponent", "1e999999999999999999", kInf},
         ParseCase{"HugeNegativeExponent", "1e-999999999999999999", 0.0},
         ParseCase{"HugeExponentOfZero", "0e999999999999999999", 0.0},
@@ -139,8 +126,7 @@ std::string WithSeparator(const std::string& text, const std::string& separator)
     return out;
 }
 
-class FormatValueTest
-    : public ::testing::TestWithParam<std::tuple<FormatCase, Separator>> {};
+class FormatValueTest : public ::testing::TestWithParam<std::tuple<FormatCase, Separator>> {};
 
 TEST_P(FormatValueTest, WritesThePattern)
 {
@@ -202,8 +188,7 @@ const std::vector<FormatCase> kFormatCases = {
     {"SciRenormalised", 9.995, pattern::Sci, "1.00E+01"},
     {"SciThreeDigitExponent", 1e-300, pattern::Sci, "1.00E-300"},
     {"SciLargeExponent", 1.5e300, pattern::Sci, "1.50E+300"},
-    {"SciSmallestSubnormal", std::numeric_limits<double>::denorm_min(), pattern::Sci,
-     "4.94E-324"},
+    {"SciSmallestSubnormal", std::numeric_limits<double>::denorm_min(), pattern::Sci, "4.94E-324"},
     {"SciExponentHundred", 1e100, pattern::Sci, "1.00E+100"},
     {"SciExponentNinetyNine", 9.99e99, pattern::Sci, "9.99E+99"},
     {"SciRoundsIntoHundred", 9.999e99, pattern::Sci, "1.00E+100"},
@@ -274,19 +259,23 @@ TEST_P(ForceDecimalPointTest, TurnsTheSeparatorIntoAPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ForceDecimalPointTest,
-    ::testing::Values(
-        PointCase{"Comma", "576,55E-01", ",", "576.55E-01"},
-        PointCase{"NegativeComma", "-292,05E-02", ",", "-292.05E-02"},
-        PointCase{"AlreadyPoint", "439.34E-02", ",", "439.34E-02"},
-        PointCase{"PointLocale", "439.34E-02", ".", "439.34E-02"},
-        PointCase{"MultiByte", "576\xD9\xAB" "55E-01", "\xD9\xAB", "576.55E-01"},
-        PointCase{"NegativeMultiByte", "-576\xD9\xAB" "55E-01", "\xD9\xAB", "-576.55E-01"},
-        PointCase{"OnlyThatPosition", "57,6,55", ",", "57,6,55"},
-        PointCase{"ZeroText", "000,00E+00", ",", "000.00E+00"},
-        PointCase{"Empty", "", ",", ""},
-        PointCase{"Short", "12,", ",", "12,"},
-        PointCase{"EndsAtSeparator", "123,", ",", "123."},
-        PointCase{"EmptySeparator", "576,55E-01", "", "576,55E-01"}),
+    ::testing::Values(PointCase{"Comma", "576,55E-01", ",", "576.55E-01"},
+                      PointCase{"NegativeComma", "-292,05E-02", ",", "-292.05E-02"},
+                      PointCase{"AlreadyPoint", "439.34E-02", ",", "439.34E-02"},
+                      PointCase{"PointLocale", "439.34E-02", ".", "439.34E-02"},
+                      PointCase{"MultiByte",
+                                "576\xD9\xAB"
+                                "55E-01",
+                                "\xD9\xAB", "576.55E-01"},
+                      PointCase{"NegativeMultiByte",
+                                "-576\xD9\xAB"
+                                "55E-01",
+                                "\xD9\xAB", "-576.55E-01"},
+                      PointCase{"OnlyThatPosition", "57,6,55", ",", "57,6,55"},
+                      PointCase{"ZeroText", "000,00E+00", ",", "000.00E+00"},
+                      PointCase{"Empty", "", ",", ""}, PointCase{"Short", "12,", ",", "12,"},
+                      PointCase{"EndsAtSeparator", "123,", ",", "123."},
+                      PointCase{"EmptySeparator", "576,55E-01", "", "576,55E-01"}),
     test::RowName{});
 
 // The design writes its resistors in the locale's form, then forces the
@@ -302,16 +291,16 @@ TEST_P(DesignCaptionTest, ResistorCaptionsAlwaysShowAPoint)
         {-2.92054, "-292.05E-02", -2.9205},
         {0.0, "000.00E+00", 0.0}};
     for (const auto& [value, caption, readBack] : rows) {
-        const std::string shown = ForceDecimalPoint(FormatValue(value, pattern::Resistor, sep), sep);
+        const std::string shown =
+            ForceDecimalPoint(FormatValue(value, pattern::Resistor, sep), sep);
         EXPECT_EQ(shown, caption);
         EXPECT_EQ(ValueOfText(shown), readBack);
     }
     EXPECT_EQ(FormatValue(3.5218, pattern::Fixed2, sep), "3" + sep + "52");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, DesignCaptionTest, ::testing::ValuesIn(kSeparators),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Locales, DesignCaptionTest, ::testing::ValuesIn(kSeparators),
+                         test::RowName{});
 
 // --- Shape of every output over many values ------------------------------------
 
@@ -368,8 +357,8 @@ std::vector<double> SweepValues()
     std::uniform_int_distribution<std::int64_t> digits(1, 99999);
     std::uniform_int_distribution<int> shift(-8, 6);
     for (int i = 0; i < 3000; ++i) {
-        const std::string text = std::to_string(digits(random) * 10 + 5) + "e" +
-                                 std::to_string(shift(random));
+        const std::string text =
+            std::to_string(digits(random) * 10 + 5) + "e" + std::to_string(shift(random));
         const double v = ValueOfText(text);
         values.push_back(i % 2 == 0 ? v : -v);
     }
@@ -433,7 +422,8 @@ TEST_P(ShapeSweepTest, EveryPatternKeepsItsShapeAndValue)
                 // The literal "+" of "+0.00°" stands after a minus sign.
                 std::string digits = pointed;
                 const std::size_t plus = digits.find('+');
-                if (plus != std::string::npos && plus <= 1) digits.erase(plus, 1);
+                if (plus != std::string::npos && plus <= 1)
+                    digits.erase(plus, 1);
                 const double back = ValueOfText(digits);
                 if (std::isinf(back)) {
                     // Only the 15-digit form of the very largest doubles is
@@ -453,9 +443,8 @@ TEST_P(ShapeSweepTest, EveryPatternKeepsItsShapeAndValue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, ShapeSweepTest, ::testing::ValuesIn(kSeparators),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Locales, ShapeSweepTest, ::testing::ValuesIn(kSeparators),
+                         test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

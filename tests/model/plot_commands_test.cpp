@@ -170,10 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                      6},
         FixedRefusal{"FcZero", Only(3), {{&CircuitTexts::fc, "0E3"}}, kFcZero, false, 3},
         FixedRefusal{"RaZero", Only(5), {{&CircuitTexts::RA, "-"}}, kRaZero, false, 5},
-        FixedRefusal{"NRoundsToZero", Only(2), {{&CircuitTexts::N, "0.5"}}, kNRange, false,
-                     2},
-        FixedRefusal{"NTooLarge", Only(2), {{&CircuitTexts::N, "1000001"}}, kNRange, false,
-                     2},
+        FixedRefusal{"NRoundsToZero", Only(2), {{&CircuitTexts::N, "0.5"}}, kNRange, false, 2},
+        FixedRefusal{"NTooLarge", Only(2), {{&CircuitTexts::N, "1000001"}}, kNRange, false, 2},
         FixedRefusal{"RBOverflowsBeforeRA",
                      Only(1),
                      {{&CircuitTexts::RA, "1e306"}, {&CircuitTexts::RB, "1e306"}},
@@ -242,12 +240,14 @@ TEST_P(FixedPlotDraws, TheFirstSelectedWindowWithItsLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FixedPlotDraws,
-    ::testing::Values(
-        FixedDrawn{"Option1", Only(1), 1, {"1", "2", "5", "10"}},
-        FixedDrawn{"Option3", Only(3), 3, {"1", "10", "100", "1k"}},
-        FixedDrawn{"Option6", Only(6), 6, {"1", "10", "100", "1k", "10k", "100k", "1M"}},
-        FixedDrawn{"FirstOfTwoSelected", {false, false, false, true, true, false}, 4,
-                   {"1", "10", "100", "1k", "10k"}}),
+    ::testing::Values(FixedDrawn{"Option1", Only(1), 1, {"1", "2", "5", "10"}},
+                      FixedDrawn{"Option3", Only(3), 3, {"1", "10", "100", "1k"}},
+                      FixedDrawn{
+                          "Option6", Only(6), 6, {"1", "10", "100", "1k", "10k", "100k", "1M"}},
+                      FixedDrawn{"FirstOfTwoSelected",
+                                 {false, false, false, true, true, false},
+                                 4,
+                                 {"1", "10", "100", "1k", "10k"}}),
     test::RowName{});
 
 // A largest modulus of 0 cannot scale its curve: the curve lies on the zero
@@ -256,10 +256,11 @@ TEST(FixedPlot, ZeroPeakIsDrawnFlatAndLabelledZero)
 {
     Modulo1 m;
     WindowsLog windows;
-    const PlotOutcome out = RunFixedPlot(
-        m, Only(2),
-        Edited({{&CircuitTexts::C1, "1e78"}, {&CircuitTexts::C2, "1e78"}, {&CircuitTexts::Avo, "1e-20"}}),
-        windows, ".");
+    const PlotOutcome out = RunFixedPlot(m, Only(2),
+                                         Edited({{&CircuitTexts::C1, "1e78"},
+                                                 {&CircuitTexts::C2, "1e78"},
+                                                 {&CircuitTexts::Avo, "1e-20"}}),
+                                         windows, ".");
     ASSERT_FALSE(out.message) << *out.message;
     ASSERT_EQ(m.ModuloGMax, 0);
     EXPECT_EQ(out.scale.moduloGMax, 0);
@@ -309,8 +310,8 @@ TEST_P(RangePlotRefusals, OneMessageAndNoWindowTouched)
 INSTANTIATE_TEST_SUITE_P(
     InOrder, RangePlotRefusals,
     ::testing::Values(
-        RangeRefusal{"NothingPickedWinsOverEmptyFields", "", "", {{&CircuitTexts::C1, ""}},
-                     kNoLower, false},
+        RangeRefusal{
+            "NothingPickedWinsOverEmptyFields", "", "", {{&CircuitTexts::C1, ""}}, kNoLower, false},
         RangeRefusal{"OnlyLower", "1 Hz", "", {}, kNoUpper, false},
         RangeRefusal{"LowerAboveUpper", "1 MHz", "100 kHz", {}, kLowerAbove, false},
         RangeRefusal{"Equal", "10 Hz", "10 Hz", {{&CircuitTexts::C1, ""}}, kEqual, false},
@@ -349,9 +350,9 @@ TEST_P(RangePlotDraws, TheWindowOfItsDecadesWithItsLabels)
     EXPECT_EQ(m.LowerDecadeIndex, c.lowerIndex);
     EXPECT_EQ(out.scale.plotMode, 1);
     EXPECT_EQ(out.scale.lowerDecadeIndex, c.lowerIndex);
-    EXPECT_TRUE(SameLabels(out.labels, AxisLabels(c.window, LabelRoutine::Range,
-                                                  out.scale.moduloGMax, out.scale.faseGMax,
-                                                  c.lowerIndex, ".")));
+    EXPECT_TRUE(SameLabels(out.labels,
+                           AxisLabels(c.window, LabelRoutine::Range, out.scale.moduloGMax,
+                                      out.scale.faseGMax, c.lowerIndex, ".")));
     ASSERT_EQ(out.labels.size(), 6 + c.xTexts.size());
     for (std::size_t i = 0; i < c.xTexts.size(); ++i)
         EXPECT_EQ(out.labels[6 + i].text, c.xTexts[i]) << i;
@@ -359,13 +360,24 @@ TEST_P(RangePlotDraws, TheWindowOfItsDecadesWithItsLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, RangePlotDraws,
-    ::testing::Values(
-        RangeDrawn{"SixDecades", "1 Hz", "1 MHz", 6, 1,
-                   {"1", "10", "100", "1000", "10000", "100000", "1000000"}},
-        RangeDrawn{"OneDecadeAtTheTop", "100 kHz", "1 MHz", 1, 6,
-                   {"100000", "200000", "500000", "1000000"}},
-        RangeDrawn{"TwoDecadesFromOneKilohertz", "1 kHz", "100 kHz", 2, 4,
-                   {"1000", "5000", "10000", "100000"}}),
+    ::testing::Values(RangeDrawn{"SixDecades",
+                                 "1 Hz",
+                                 "1 MHz",
+                                 6,
+                                 1,
+                                 {"1", "10", "100", "1000", "10000", "100000", "1000000"}},
+                      RangeDrawn{"OneDecadeAtTheTop",
+                                 "100 kHz",
+                                 "1 MHz",
+                                 1,
+                                 6,
+                                 {"100000", "200000", "500000", "1000000"}},
+                      RangeDrawn{"TwoDecadesFromOneKilohertz",
+                                 "1 kHz",
+                                 "100 kHz",
+                                 2,
+                                 4,
+                                 {"1000", "5000", "10000", "100000"}}),
     test::RowName{});
 
 }  // namespace

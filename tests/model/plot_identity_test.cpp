@@ -121,7 +121,6 @@ std::vector<Segment> SimpleCurves(const std::vector<double>& moduli,
 
 // ============================================================ comparisons
 
-
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // Compares bit for bit, NaN payloads included.
@@ -133,8 +132,8 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
                << what << ": " << actual.size() << " entries, expected " << expected.size();
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (Bits(expected[i]) != Bits(actual[i]))
-            return ::testing::AssertionFailure() << what << "[" << i << "] = " << actual[i]
-                                                 << ", expected " << expected[i];
+            return ::testing::AssertionFailure()
+                   << what << "[" << i << "] = " << actual[i] << ", expected " << expected[i];
     }
     return ::testing::AssertionSuccess();
 }
@@ -143,17 +142,17 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 void ExpectSameState(const Modulo1& expected, const Modulo1& actual)
 {
     const auto doubles = [](const Modulo1& m) {
-        return std::vector<double>{m.R1,         m.R2,         m.RA,          m.RB,
-                                   m.C1,         m.C2,         m.Avo,         m.fc,
-                                   m.ft,         m.f,          m.ModuloG,     m.FaseG,
-                                   m.ModuloGMax, m.FaseGMax,   m.NumRe,       m.NumIm,
-                                   m.DenRe,      m.DenIm,      m.QuotRe,      m.QuotIm,
-                                   m.OpAmpRe,    m.OpAmpIm,    m.PassiveRe,   m.PassiveIm,
-                                   m.InvOpAmpRe, m.InvOpAmpIm, m.GainRe,      m.GainIm,
-                                   m.InvPassiveRe, m.InvPassiveIm, m.FeedbackRe, m.FeedbackIm};
+        return std::vector<double>{
+            m.R1,         m.R2,         m.RA,      m.RB,      m.C1,           m.C2,
+            m.Avo,        m.fc,         m.ft,      m.f,       m.ModuloG,      m.FaseG,
+            m.ModuloGMax, m.FaseGMax,   m.NumRe,   m.NumIm,   m.DenRe,        m.DenIm,
+            m.QuotRe,     m.QuotIm,     m.OpAmpRe, m.OpAmpIm, m.PassiveRe,    m.PassiveIm,
+            m.InvOpAmpRe, m.InvOpAmpIm, m.GainRe,  m.GainIm,  m.InvPassiveRe, m.InvPassiveIm,
+            m.FeedbackRe, m.FeedbackIm};
     };
     EXPECT_TRUE(SameSamples("scalars (R1 .. FeedbackIm)", doubles(expected), doubles(actual)));
-    EXPECT_TRUE(SameSamples("PlotModuloSamples", expected.PlotModuloSamples, actual.PlotModuloSamples));
+    EXPECT_TRUE(SameSamples("PlotModuloSamples", expected.PlotModuloSamples,
+                            actual.PlotModuloSamples));
     EXPECT_TRUE(SameSamples("PlotFaseSamples", expected.PlotFaseSamples, actual.PlotFaseSamples));
     EXPECT_TRUE(SameSamples("ModuloSamples", expected.ModuloSamples, actual.ModuloSamples));
     EXPECT_TRUE(SameSamples("FaseSamples", expected.FaseSamples, actual.FaseSamples));
@@ -231,7 +230,6 @@ std::string Describe(const Window& w)
     return os.str();
 }
 
-
 // What the program did before this plot.
 enum class Before {
     Nothing,
@@ -292,16 +290,22 @@ constexpr Circuit kRaZero{1e4, 1e4, 0, 5860, 1e-8, 1e-8, 2e5, 3e6};
 
 std::vector<IdentityCase> IdentityCases()
 {
-    const std::pair<const char*, Circuit> circuits[] = {
-        {"Example", kExample},       {"NoPeaking", kNoPeaking},
-        {"SharpPeak", kSharpPeak},   {"NegativePeakPhase", kNegativePeakPhase},
-        {"NegativeParts", kNegativeParts}, {"ZeroPeak", kZeroPeak},
-        {"TinyPeak", kTinyPeak},     {"Overflow", kOverflow},
-        {"AvoZero", kAvoZero},       {"FcZero", kFcZero},
-        {"RaZero", kRaZero},         {"UnequalParts", kUnequal}};
-    const std::pair<std::int32_t, Before> counts[] = {
-        {1, Before::Nothing}, {2, Before::SmallerPlot}, {777, Before::LargerPlot},
-        {1000, Before::Nothing}};
+    const std::pair<const char*, Circuit> circuits[] = {{"Example", kExample},
+                                                        {"NoPeaking", kNoPeaking},
+                                                        {"SharpPeak", kSharpPeak},
+                                                        {"NegativePeakPhase", kNegativePeakPhase},
+                                                        {"NegativeParts", kNegativeParts},
+                                                        {"ZeroPeak", kZeroPeak},
+                                                        {"TinyPeak", kTinyPeak},
+                                                        {"Overflow", kOverflow},
+                                                        {"AvoZero", kAvoZero},
+                                                        {"FcZero", kFcZero},
+                                                        {"RaZero", kRaZero},
+                                                        {"UnequalParts", kUnequal}};
+    const std::pair<std::int32_t, Before> counts[] = {{1, Before::Nothing},
+                                                      {2, Before::SmallerPlot},
+                                                      {777, Before::LargerPlot},
+                                                      {1000, Before::Nothing}};
     std::vector<IdentityCase> cases;
     for (const auto& [name, circuit] : circuits)
         for (const auto& [n, before] : counts)
@@ -324,7 +328,8 @@ TEST_P(PlotIdentity, EveryWindowDrawsTheSamePixelsAndLeavesTheSameState)
         before.PlotWindowIndex = static_cast<std::int16_t>(w.lower == 0 ? w.k : 5);
         before.LowerDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 3 : w.lower);
         before.UpperDecadeIndex = static_cast<std::int16_t>(w.lower == 0 ? 4 : w.upper);
-        before.PlotMode = static_cast<std::int16_t>(w.lower == 0 ? 0 : 1);  // as the commands set it
+        before.PlotMode =
+            static_cast<std::int16_t>(w.lower == 0 ? 0 : 1);  // as the commands set it
 
         // The simple way: the samples, the scan, and the lines drawn one by one.
         Modulo1 expected = before;
@@ -404,9 +409,8 @@ TEST_P(CurveIdentity, SameLinesAndPixelsAsTheScaleRules)
 INSTANTIATE_TEST_SUITE_P(
     Maxima, CurveIdentity,
     ::testing::Values(MaximaCase{"Ordinary", 2, 60}, MaximaCase{"NegativePhasePeak", 2, -30},
-                      MaximaCase{"TinyPeaks", 1e-300, 1e-300},
-                      MaximaCase{"ZeroModulus", 0, 60}, MaximaCase{"ZeroPhase", 2, 0},
-                      MaximaCase{"MinusZeroPhase", 2, -0.0},
+                      MaximaCase{"TinyPeaks", 1e-300, 1e-300}, MaximaCase{"ZeroModulus", 0, 60},
+                      MaximaCase{"ZeroPhase", 2, 0}, MaximaCase{"MinusZeroPhase", 2, -0.0},
                       MaximaCase{"NaNModulus", kNaN, 60}, MaximaCase{"InfinitePhase", 2, kInf},
                       MaximaCase{"MinusInfinitePhase", 2, -kInf},
                       MaximaCase{"NeitherScales", kNaN, 0}),
@@ -555,8 +559,8 @@ TEST_P(LineIdentity, BeyondTheAreaOnlyThePartInside)
     const long double w = size.width, h = size.height;
     for (int i = 0; i < 4000; ++i) {
         const double x1 = end(), y1 = end(), x2 = end(), y2 = end();
-        SCOPED_TRACE(::testing::Message() << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2
-                                          << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")");
         Canvas canvas(size.width, size.height);
         canvas.DrawLine(x1, y1, x2, y2, Canvas::kBlack);
         const Pixels drawn = SetPixels(canvas);
@@ -612,13 +616,12 @@ TEST_P(LineIdentity, BeyondTheAreaOnlyThePartInside)
     EXPECT_TRUE(SetPixels(canvas).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LineIdentity,
-                         ::testing::Values(PictureSize{"PlotArea", 813, 559},
-                                           PictureSize{"Form2PlotArea", 813, 561},
-                                           PictureSize{"Square", 110, 110},
-                                           PictureSize{"Tiny", 7, 5},
-                                           PictureSize{"OnePixel", 1, 1}),
-                         test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LineIdentity,
+    ::testing::Values(PictureSize{"PlotArea", 813, 559}, PictureSize{"Form2PlotArea", 813, 561},
+                      PictureSize{"Square", 110, 110}, PictureSize{"Tiny", 7, 5},
+                      PictureSize{"OnePixel", 1, 1}),
+    test::RowName{});
 
 }  // namespace
 }  // namespace caldrina

@@ -61,9 +61,9 @@ TEST(CanvasTest, HorizontalLineCoversItsFlooredEnds)
 {
     Canvas c(813, 559);
     c.DrawLine(10, 50, 100, 50, Canvas::kRed);
-    const int row = static_cast<int>(60.0 * 559 / 110);      // 304.9 -> 304
-    const int first = static_cast<int>(10.0 * 813 / 110);    // 73.9 -> 73
-    const int last = static_cast<int>(100.0 * 813 / 110);    // 739.1 -> 739
+    const int row = static_cast<int>(60.0 * 559 / 110);    // 304.9 -> 304
+    const int first = static_cast<int>(10.0 * 813 / 110);  // 73.9 -> 73
+    const int last = static_cast<int>(100.0 * 813 / 110);  // 739.1 -> 739
     EXPECT_EQ(c.Pixel(first - 1, row), Canvas::kWhite);
     EXPECT_EQ(c.Pixel(first, row), Canvas::kRed);
     EXPECT_EQ(c.Pixel(last, row), Canvas::kRed);
@@ -159,19 +159,18 @@ TEST_P(CanvasDrawsNothing, LeavesTheAreaWhite)
     EXPECT_EQ(CountPixels(c, Canvas::kWhite), 813 * 559);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CanvasDrawsNothing,
-    testing::Values(NothingCase{"NaNStart", kNaN, 50, 50, 50},
-                    NothingCase{"NaNEnd", 10, 50, 50, kNaN},
-                    NothingCase{"InfiniteEnd", 10, 50, kInf, 50},
-                    NothingCase{"BothInfinite", -kInf, 50, kInf, 50},
-                    NothingCase{"OnRightEdge", 110, 0, 110, 110},
-                    NothingCase{"OnBottomEdge", 0, 0, 110, 0},
-                    NothingCase{"LeftOfArea", -5, 10, -1, 100},
-                    NothingCase{"AboveArea", 10, 111, 100, 1e300},
-                    NothingCase{"MissesCorner", -10, 100, 10, 130},
-                    NothingCase{"FarAway", 1e300, 1e300, kMax, -kMax}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasDrawsNothing,
+                         testing::Values(NothingCase{"NaNStart", kNaN, 50, 50, 50},
+                                         NothingCase{"NaNEnd", 10, 50, 50, kNaN},
+                                         NothingCase{"InfiniteEnd", 10, 50, kInf, 50},
+                                         NothingCase{"BothInfinite", -kInf, 50, kInf, 50},
+                                         NothingCase{"OnRightEdge", 110, 0, 110, 110},
+                                         NothingCase{"OnBottomEdge", 0, 0, 110, 0},
+                                         NothingCase{"LeftOfArea", -5, 10, -1, 100},
+                                         NothingCase{"AboveArea", 10, 111, 100, 1e300},
+                                         NothingCase{"MissesCorner", -10, 100, 10, 130},
+                                         NothingCase{"FarAway", 1e300, 1e300, kMax, -kMax}),
+                         test::RowName{});
 
 // --- device pixels: a picture at device pixel ratio r ------------------------
 
@@ -198,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"OneAndAHalf", 1.5, 1220, 839, 2},
                     RatioCase{"OneAndAQuarter", 1.25, 1016, 699, 1},
                     RatioCase{"TwoAndAHalf", 2.5, 2033, 1398, 3},
-                    RatioCase{"Three", 3, 2439, 1677, 3},
-                    RatioCase{"BelowOne", 0.5, 407, 280, 1}, RatioCase{"Zero", 0, 813, 559, 1},
-                    RatioCase{"Negative", -2, 813, 559, 1}, RatioCase{"NaN", kNaN, 813, 559, 1},
+                    RatioCase{"Three", 3, 2439, 1677, 3}, RatioCase{"BelowOne", 0.5, 407, 280, 1},
+                    RatioCase{"Zero", 0, 813, 559, 1}, RatioCase{"Negative", -2, 813, 559, 1},
+                    RatioCase{"NaN", kNaN, 813, 559, 1},
                     RatioCase{"Infinite", kInf, 813 * 64, 559 * 64, 64}),
     test::RowName{});
 
@@ -288,16 +287,15 @@ TEST_P(SlopedLineAtRatioTwo, StepsOneDevicePixelAtATimeTwoPixelsThick)
     EXPECT_GT(sideSteps, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SlopedLineAtRatioTwo,
-    testing::Values(SlopedCase{"Steep", 10, 100, 20, 60},
-                    SlopedCase{"SteepLeftwards", 70, 5, 40, 105},
-                    SlopedCase{"Shallow", 30, 50, 90, 40},
-                    SlopedCase{"ShallowFalling", 5, 20, 100, 70},
-                    SlopedCase{"NearlyVertical", 50, 5, 51, 105},
-                    SlopedCase{"NearlyHorizontal", 5, 30, 105, 31.5},
-                    SlopedCase{"Diagonal", 10, 10, 100, 100}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Lines, SlopedLineAtRatioTwo,
+                         testing::Values(SlopedCase{"Steep", 10, 100, 20, 60},
+                                         SlopedCase{"SteepLeftwards", 70, 5, 40, 105},
+                                         SlopedCase{"Shallow", 30, 50, 90, 40},
+                                         SlopedCase{"ShallowFalling", 5, 20, 100, 70},
+                                         SlopedCase{"NearlyVertical", 50, 5, 51, 105},
+                                         SlopedCase{"NearlyHorizontal", 5, 30, 105, 31.5},
+                                         SlopedCase{"Diagonal", 10, 10, 100, 100}),
+                         test::RowName{});
 
 TEST(CanvasAtRatioTwo, StraightLinesAreTwoPixelsThickAroundTheirPath)
 {

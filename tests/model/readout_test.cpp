@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrequencyCase{"Form7RightEdge", 6, 11000, 0, 0, std::pow(10.0, 6.6), "3981071.71"},
         FrequencyCase{"Form3ChosenFrom100Hz", 2, 5000, 1, 3, 1000, "1000.00"},
         FrequencyCase{"FixedModeIgnoresTheLowerDecade", 2, 5000, 0, 3, 10, "10.00"},
-        FrequencyCase{"ChosenModeNothingChosenYet", 1, 5000, 1, 0, std::pow(10.0, -0.5),
-                      "0.32"}),
+        FrequencyCase{"ChosenModeNothingChosenYet", 1, 5000, 1, 0, std::pow(10.0, -0.5), "0.32"}),
     test::RowName{});
 
 struct ValueCase {
@@ -121,19 +120,18 @@ TEST_P(ReadoutTooltip, OneLineWithBothValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadoutTooltip,
-    ::testing::Values(
-        TooltipCase{"Form2Modulus", 1, ReadoutOption::Modulo, 5000, 5000, ".",
-                    "f= 3.16 ; |Vo/Vi|= 0.75"},
-        TooltipCase{"Form6Modulus", 5, ReadoutOption::Modulo, 2000, 5000, ".",
-                    "f= 10.00 ; |Vo/Vi|= 0.75"},
-        TooltipCase{"Form7ModulusHasABlank", 6, ReadoutOption::Modulo, 5000, 5000, ".",
-                    "f= 1000.00 ; |Vo/Vi| = 0.75"},
-        TooltipCase{"Form2Phase", 1, ReadoutOption::Fase, 5000, 9000, ".",
-                    "f= 3.16 ; fase Vo/Vi = 80.00"},
-        TooltipCase{"Form7PhaseHasNoExtraBlank", 6, ReadoutOption::Fase, 5000, 1000, ".",
-                    "f= 1000.00 ; fase Vo/Vi = -80.00"},
-        TooltipCase{"CommaSeparator", 1, ReadoutOption::Modulo, 5000, 5000, ",",
-                    "f= 3,16 ; |Vo/Vi|= 0,75"}),
+    ::testing::Values(TooltipCase{"Form2Modulus", 1, ReadoutOption::Modulo, 5000, 5000, ".",
+                                  "f= 3.16 ; |Vo/Vi|= 0.75"},
+                      TooltipCase{"Form6Modulus", 5, ReadoutOption::Modulo, 2000, 5000, ".",
+                                  "f= 10.00 ; |Vo/Vi|= 0.75"},
+                      TooltipCase{"Form7ModulusHasABlank", 6, ReadoutOption::Modulo, 5000, 5000,
+                                  ".", "f= 1000.00 ; |Vo/Vi| = 0.75"},
+                      TooltipCase{"Form2Phase", 1, ReadoutOption::Fase, 5000, 9000, ".",
+                                  "f= 3.16 ; fase Vo/Vi = 80.00"},
+                      TooltipCase{"Form7PhaseHasNoExtraBlank", 6, ReadoutOption::Fase, 5000, 1000,
+                                  ".", "f= 1000.00 ; fase Vo/Vi = -80.00"},
+                      TooltipCase{"CommaSeparator", 1, ReadoutOption::Modulo, 5000, 5000, ",",
+                                  "f= 3,16 ; |Vo/Vi|= 0,75"}),
     test::RowName{});
 
 TEST(CursorReadout, ValueBoxesCarryTheSameTexts)

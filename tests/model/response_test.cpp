@@ -212,8 +212,8 @@ std::complex<double> ClosedForm(const Circuit& c, double f)
     using C = std::complex<double>;
     const double w = kTwoPi * f;
     const C j(0, 1);
-    const C d0 = 1.0 + j * w * (c.R1 * c.C1 + c.R1 * c.C2 + c.R2 * c.C2) -
-                 w * w * c.R1 * c.R2 * c.C1 * c.C2;
+    const C d0 =
+        1.0 + j * w * (c.R1 * c.C1 + c.R1 * c.C2 + c.R2 * c.C2) - w * w * c.R1 * c.R2 * c.C1 * c.C2;
     const C a = c.fc / (c.fc / c.Avo + j * f);
     const double K = 1 + c.RB / c.RA;
     return 1.0 / (d0 / K + d0 / a - j * w * c.R1 * c.C1);
@@ -227,14 +227,14 @@ TEST(ResponseAt, AgreesWithTheClosedFormOverAGrid)
     const Pair resistors[] = {{1e3, 1e4}, {1e4, 1e4}, {4.7e4, 2.2e3}};
     const Pair capacitors[] = {{1e-8, 1e-8}, {1e-9, 4.7e-8}, {2.2e-7, 1e-9}};
     const Pair gains[] = {{1e4, 0}, {1e4, 5860}, {1e4, 1e4}, {1e4, 1.5e4}};  // RA, RB
-    const Pair opAmps[] = {{2e5, 3e6}, {1e5, 1e6}, {1e12, 1e15}};           // Avo, fc
+    const Pair opAmps[] = {{2e5, 3e6}, {1e5, 1e6}, {1e12, 1e15}};            // Avo, fc
     int checked = 0;
     for (const Pair& r : resistors)
         for (const Pair& cap : capacitors)
             for (const Pair& g : gains)
                 for (const Pair& op : opAmps)
                     for (int i = -1; i <= 24; ++i) {
-                        const Circuit c{r.first, r.second, g.first, g.second,
+                        const Circuit c{r.first,   r.second,   g.first,  g.second,
                                         cap.first, cap.second, op.first, op.second};
                         const double f = i < 0 ? 0 : std::pow(10.0, i / 4.0);
                         const std::complex<double> h = ClosedForm(c, f);
@@ -242,13 +242,11 @@ TEST(ResponseAt, AgreesWithTheClosedFormOverAGrid)
                             continue;
                         Modulo1 m;
                         Respond(m, c, f);
-                        const std::string where = "R " + std::to_string(r.first) + "/" +
-                                                  std::to_string(r.second) + " C " +
-                                                  std::to_string(cap.first) + "/" +
-                                                  std::to_string(cap.second) + " RB " +
-                                                  std::to_string(g.second) + " Avo " +
-                                                  std::to_string(op.first) + " f " +
-                                                  std::to_string(f);
+                        const std::string where =
+                            "R " + std::to_string(r.first) + "/" + std::to_string(r.second) +
+                            " C " + std::to_string(cap.first) + "/" + std::to_string(cap.second) +
+                            " RB " + std::to_string(g.second) + " Avo " + std::to_string(op.first) +
+                            " f " + std::to_string(f);
                         ASSERT_LT(std::abs(std::complex<double>(m.GainRe, m.GainIm) - h),
                                   1e-12 * std::abs(h))
                             << where;
@@ -383,12 +381,11 @@ const Circuit kSmallParts{10, 10, 10000, 5860, 1e-9, 1e-9, 200000, 3e6};
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ScanPeaksTest,
-    ::testing::Values(
-        ScanCase{"TwoSamples", Circuit{}, 1, 1.585987, 5.1e-7, -0.0509, 5.1e-5},
-        ScanCase{"OnePerDecade", Circuit{}, 6, 1.585987, 1e-6, 12.6818, 5.1e-5},
-        ScanCase{"DefaultN", Circuit{}, 1000, 1.585989, 5.1e-7, 89.4904, 5.1e-5},
-        ScanCase{"NoSamplePastTheSignChange", kSmallParts, 1000, 1.585987, 5.1e-7,
-                 -0.0000354, 5.1e-8}),
+    ::testing::Values(ScanCase{"TwoSamples", Circuit{}, 1, 1.585987, 5.1e-7, -0.0509, 5.1e-5},
+                      ScanCase{"OnePerDecade", Circuit{}, 6, 1.585987, 1e-6, 12.6818, 5.1e-5},
+                      ScanCase{"DefaultN", Circuit{}, 1000, 1.585989, 5.1e-7, 89.4904, 5.1e-5},
+                      ScanCase{"NoSamplePastTheSignChange", kSmallParts, 1000, 1.585987, 5.1e-7,
+                               -0.0000354, 5.1e-8}),
     test::RowName{});
 
 TEST(ScanPeaks, FirstSampleAtOneHertz)
@@ -414,8 +411,7 @@ TEST(ScanPeaks, MatchesResponseAtSampleBySampleToTheBit)
     zeroRA.RA = 0;
     Circuit negative{-1e4, 2.2e3, 1e4, -3e3, 1e-8, -4.7e-9, 1e5, 1e6};
     Circuit huge{1e300, 1e300, 1, 1e300, 1e10, 1e10, 1e308, 1e308};
-    const Circuit circuits[] = {Circuit{}, kSmallParts, zeroAvo, zeroFc,
-                                zeroRA,    negative,    huge};
+    const Circuit circuits[] = {Circuit{}, kSmallParts, zeroAvo, zeroFc, zeroRA, negative, huge};
     for (const Circuit& c : circuits)
         for (const std::int32_t n : {1, 6, 7, 1000}) {
             Modulo1 m;

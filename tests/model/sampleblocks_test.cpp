@@ -40,8 +40,7 @@ using test::ScopedEvaluator;
 using test::SharedSlots;
 
 // Equal when every double has the same bits; otherwise the first that differs.
-::testing::AssertionResult SameBits(const std::vector<double>& got,
-                                    const std::vector<double>& want)
+::testing::AssertionResult SameBits(const std::vector<double>& got, const std::vector<double>& want)
 {
     if (got.size() != want.size())
         return ::testing::AssertionFailure()
@@ -101,9 +100,21 @@ std::int32_t LargestCount()
 std::vector<std::int32_t> SampleCounts()
 {
     const auto block = static_cast<std::int32_t>(kBlockSize);
-    return {1,         2,         3,         5,         6,         7,
-            777,       1000,      block - 2, block - 1, block,     block + 1,
-            2 * block - 2, 2 * block, LargestCount()};
+    return {1,
+            2,
+            3,
+            5,
+            6,
+            7,
+            777,
+            1000,
+            block - 2,
+            block - 1,
+            block,
+            block + 1,
+            2 * block - 2,
+            2 * block,
+            LargestCount()};
 }
 
 struct CircuitCase {
@@ -121,10 +132,8 @@ const CircuitCase kCircuits[] = {
     {"AllZero", {0, 0, 0, 0, 0, 0, 0, 0}, false},
     {"Tiny", {1e-300, 1e-300, 1e-300, 1e-300, 1e-300, 1e-300, 1e-300, 1e-300}, false},
     {"Huge", {1e300, 1e300, 1, 1e300, 1e10, 1e10, 1e308, 1e308}, false},
-    {"DenormalCapacitors", {10000, 10000, 10000, 5860, kDenormal, kDenormal, 200000, 3e6},
-     false},
-    {"DenormalEverywhere", {1e-310, 2e-310, 3e-310, 4e-310, 5e-310, 6e-310, 7e-310, 8e-310},
-     false},
+    {"DenormalCapacitors", {10000, 10000, 10000, 5860, kDenormal, kDenormal, 200000, 3e6}, false},
+    {"DenormalEverywhere", {1e-310, 2e-310, 3e-310, 4e-310, 5e-310, 6e-310, 7e-310, 8e-310}, false},
     {"InfiniteR1", {kInf, 10000, 10000, 5860, 1e-8, 1e-8, 200000, 3e6}, false},
     {"InfiniteAvo", {10000, 10000, 10000, 5860, 1e-8, 1e-8, kInf, 3e6}, false},
     {"InfiniteFc", {10000, 10000, 10000, 5860, 1e-8, 1e-8, 200000, kInf}, false},
@@ -174,8 +183,8 @@ protected:
 TEST_P(BlockPathTest, EveryLaneIsResponseAt)
 {
     const Circuit& c = GetParam().circuit.circuit;
-    const double odd[] = {0.0, -0.0, kDenormal, 1e-300, 1, 10, 1591.5, 1e6,
-                          1e300, -1000, kInf, -kInf, 2.5e-7, 3e6, 7e9, 1e154, 42};
+    const double odd[] = {0.0,   -0.0, kDenormal, 1e-300, 1,   10,  1591.5, 1e6, 1e300,
+                          -1000, kInf, -kInf,     2.5e-7, 3e6, 7e9, 1e154,  42};
     constexpr std::size_t kOdd = sizeof odd / sizeof odd[0];
     SampleBlock block;
     for (std::size_t j = 0; j < kBlockSize; ++j)
@@ -231,8 +240,8 @@ TEST_P(BlockPathTest, ScanAndSweepsAreResponseAtSampleBySample)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, BlockPathTest,
-                         ::testing::ValuesIn(EveryCircuitOnEveryPath()), test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Circuits, BlockPathTest, ::testing::ValuesIn(EveryCircuitOnEveryPath()),
+                         test::RowName{});
 
 // The awkward circuits give what their names say, so the cases above test
 // what they claim to.

@@ -47,14 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"BottomPanelMovesUpToIt", kMainFrame, {0, 0, 1366, 728}, {93, 67, 736, 661}},
         FitCase{"PastTheRightMovesLeft", kMainFrame, {0, 0, 800, 800}, {64, 96, 736, 661}},
         FitCase{"PastBothMovesBoth", {700, 500, 200, 150}, {0, 0, 800, 600}, {600, 450, 200, 150}},
-        FitCase{"LeftOfTheAreaMovesRight", {-30, 10, 200, 100}, {0, 0, 800, 600}, {0, 10, 200, 100}},
-        FitCase{"UnderATopPanelMovesDown", {10, 5, 200, 100}, {0, 32, 800, 568}, {10, 32, 200, 100}},
+        FitCase{
+            "LeftOfTheAreaMovesRight", {-30, 10, 200, 100}, {0, 0, 800, 600}, {0, 10, 200, 100}},
+        FitCase{
+            "UnderATopPanelMovesDown", {10, 5, 200, 100}, {0, 32, 800, 568}, {10, 32, 200, 100}},
         FitCase{"LeftPanelMovesRight", kMainFrame, {120, 0, 1800, 1080}, {120, 96, 736, 661}},
         FitCase{"TallerThanTheAreaKeepsItsTop", kMainFrame, {0, 0, 1024, 600}, {93, 0, 736, 661}},
-        FitCase{"LargerThanTheAreaKeepsItsCorner", kMainFrame, {0, 24, 640, 480}, {0, 24, 736, 661}},
-        FitCase{"SecondScreenArea", {2900, 1000, 400, 300}, {1920, 0, 1280, 1024},
+        FitCase{
+            "LargerThanTheAreaKeepsItsCorner", kMainFrame, {0, 24, 640, 480}, {0, 24, 736, 661}},
+        FitCase{"SecondScreenArea",
+                {2900, 1000, 400, 300},
+                {1920, 0, 1280, 1024},
                 {2800, 724, 400, 300}},
-        FitCase{"AboveASecondScreenBelow", {100, 900, 300, 200}, {0, 1080, 1920, 1080},
+        FitCase{"AboveASecondScreenBelow",
+                {100, 900, 300, 200},
+                {0, 1080, 1920, 1080},
                 {100, 1080, 300, 200}}),
     test::RowName{});
 

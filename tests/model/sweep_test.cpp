@@ -36,8 +36,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The worked example with n samples, in the shared state.
 void LoadExample(Modulo1& m, std::int32_t n) { example::Load(m, example::kWorked, n); }
 
-void ExpectSegment(const Segment& s, double x1, double y1, double x2, double y2,
-                   LineColour colour)
+void ExpectSegment(const Segment& s, double x1, double y1, double x2, double y2, LineColour colour)
 {
     EXPECT_EQ(s.x1, x1);
     EXPECT_EQ(s.y1, y1);
@@ -187,16 +186,15 @@ TEST_P(FlatCurves, AMaximumThatCannotScaleLaysItsCurveOnTheZeroLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Maxima, FlatCurves,
-    ::testing::Values(FlatCase{"ZeroModulus", 0, 20, true, false},
-                      FlatCase{"NaNModulus", kNaN, 20, true, false},
-                      FlatCase{"InfiniteModulus", kInf, 20, true, false},
-                      FlatCase{"ZeroPhase", 2, 0, false, true},
-                      FlatCase{"NaNPhase", 2, kNaN, false, true},
-                      FlatCase{"MinusInfinitePhase", 2, -kInf, false, true},
-                      FlatCase{"Both", 0, 0, true, true}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Maxima, FlatCurves,
+                         ::testing::Values(FlatCase{"ZeroModulus", 0, 20, true, false},
+                                           FlatCase{"NaNModulus", kNaN, 20, true, false},
+                                           FlatCase{"InfiniteModulus", kInf, 20, true, false},
+                                           FlatCase{"ZeroPhase", 2, 0, false, true},
+                                           FlatCase{"NaNPhase", 2, kNaN, false, true},
+                                           FlatCase{"MinusInfinitePhase", 2, -kInf, false, true},
+                                           FlatCase{"Both", 0, 0, true, true}),
+                         test::RowName{});
 
 TEST(CurveSegments, SkipsSegmentsWithAnEndThatIsNotFinite)
 {
@@ -355,17 +353,17 @@ TEST_P(SweepRefusal, DrawsNothingAndChangesNothing)
     EXPECT_EQ(m.ModuloGMax, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SweepRefusal,
-    ::testing::Values(RefusedSweep{"FixedZeroN", false, 0, 1, 0, 0},
-                      RefusedSweep{"FixedNegativeN", false, -5, 1, 0, 0},
-                      RefusedSweep{"FixedNoWindow", false, 1000, 0, 0, 0},
-                      RefusedSweep{"FixedSevenDecades", false, 1000, 7, 0, 0},
-                      RefusedSweep{"RangeZeroN", true, 0, 3, 1, 4},
-                      RefusedSweep{"RangeNothingChosen", true, 1000, 3, 0, 0},
-                      RefusedSweep{"RangeUpsideDown", true, 1000, 3, 5, 3},
-                      RefusedSweep{"RangePastOneMegahertz", true, 1000, 3, 2, 8}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Cases, SweepRefusal,
+                         ::testing::Values(RefusedSweep{"FixedZeroN", false, 0, 1, 0, 0},
+                                           RefusedSweep{"FixedNegativeN", false, -5, 1, 0, 0},
+                                           RefusedSweep{"FixedNoWindow", false, 1000, 0, 0, 0},
+                                           RefusedSweep{"FixedSevenDecades", false, 1000, 7, 0, 0},
+                                           RefusedSweep{"RangeZeroN", true, 0, 3, 1, 4},
+                                           RefusedSweep{"RangeNothingChosen", true, 1000, 3, 0, 0},
+                                           RefusedSweep{"RangeUpsideDown", true, 1000, 3, 5, 3},
+                                           RefusedSweep{"RangePastOneMegahertz", true, 1000, 3, 2,
+                                                        8}),
+                         test::RowName{});
 
 // Avo = 0 can reach a sweep only through a bypassed check; it must still
 // give a drawing with no value that is not finite.

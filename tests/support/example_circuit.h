@@ -32,14 +32,30 @@ inline constexpr Circuit kNoPeaking{15900, 15900, 10000, 5000, 1e-7, 1e-7, 20000
 
 inline CircuitTexts WorkedTexts()
 {
-    return {.C1 = "10", .R1 = "10", .R2 = "10", .RA = "10", .RB = "5.86", .Avo = "200000",
-            .fc = "3", .C2 = "10", .f = "1000", .N = "1000"};
+    return {.C1 = "10",
+            .R1 = "10",
+            .R2 = "10",
+            .RA = "10",
+            .RB = "5.86",
+            .Avo = "200000",
+            .fc = "3",
+            .C2 = "10",
+            .f = "1000",
+            .N = "1000"};
 }
 
 inline CircuitTexts NoPeakingTexts()
 {
-    return {.C1 = "100", .R1 = "15.9", .R2 = "15.9", .RA = "10", .RB = "5", .Avo = "200000",
-            .fc = "3", .C2 = "100", .f = "1000", .N = "1000"};
+    return {.C1 = "100",
+            .R1 = "15.9",
+            .R2 = "15.9",
+            .RA = "10",
+            .RB = "5",
+            .Avo = "200000",
+            .fc = "3",
+            .C2 = "100",
+            .f = "1000",
+            .N = "1000"};
 }
 
 // The texts with another sample count.

@@ -24,8 +24,8 @@ namespace caldrina::example {
 // Text1 .. Text15.
 inline QList<QLineEdit*> Fields(const Form1& form)
 {
-    return {form.Text1, form.Text2,  form.Text3,  form.Text4,  form.Text5,
-            form.Text6, form.Text7,  form.Text8,  form.Text9,  form.Text10,
+    return {form.Text1,  form.Text2,  form.Text3,  form.Text4,  form.Text5,
+            form.Text6,  form.Text7,  form.Text8,  form.Text9,  form.Text10,
             form.Text11, form.Text12, form.Text13, form.Text14, form.Text15};
 }
 
@@ -37,12 +37,12 @@ inline QList<QRadioButton*> FixedRangeOptions(const Form1& form)
 
 // The ten verification fields, Text6 .. Text15, each with its text.
 inline QList<std::pair<QLineEdit*, QString>> CircuitEntries(const Form1& form,
-                                                          const CircuitTexts& texts)
+                                                            const CircuitTexts& texts)
 {
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
-    return {{form.Text6, q(texts.C1)},   {form.Text7, q(texts.R1)},  {form.Text8, q(texts.R2)},
-            {form.Text9, q(texts.RA)},   {form.Text10, q(texts.RB)}, {form.Text11, q(texts.Avo)},
-            {form.Text12, q(texts.fc)},  {form.Text13, q(texts.C2)}, {form.Text14, q(texts.f)},
+    return {{form.Text6, q(texts.C1)},  {form.Text7, q(texts.R1)},  {form.Text8, q(texts.R2)},
+            {form.Text9, q(texts.RA)},  {form.Text10, q(texts.RB)}, {form.Text11, q(texts.Avo)},
+            {form.Text12, q(texts.fc)}, {form.Text13, q(texts.C2)}, {form.Text14, q(texts.f)},
             {form.Text15, q(texts.N)}};
 }
 

@@ -44,8 +44,8 @@ inline ScanReference PerSampleScan(const example::Circuit& c, std::int32_t n)
     example::Load(ref, c, n);
     ScanReference out;
     const double steps = static_cast<double>(n);
-    RespondInTurn(ref, n, [&](std::int64_t i) { return ScanExponent(i, steps); }, out.moduli,
-                  out.phases);
+    RespondInTurn(
+        ref, n, [&](std::int64_t i) { return ScanExponent(i, steps); }, out.moduli, out.phases);
     // Each maximum starts from the first sample and moves on ties.
     for (std::size_t i = 0; i < out.moduli.size(); ++i) {
         if (i == 0 || out.moduli[i] >= ref.ModuloGMax)
@@ -88,9 +88,8 @@ inline SweepReference PerSampleSweep(const example::Circuit& c, std::int32_t n, 
     SweepReference out;
     const double steps = static_cast<double>(n);
     RespondInTurn(
-        ref, std::int64_t{n} + 1,
-        [&](std::int64_t j) { return SweepExponent(j, k, steps, lower); }, out.moduli,
-        out.phases);
+        ref, std::int64_t{n} + 1, [&](std::int64_t j) { return SweepExponent(j, k, steps, lower); },
+        out.moduli, out.phases);
     out.moduli.push_back(0);
     out.phases.push_back(0);
     return out;

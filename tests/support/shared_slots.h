@@ -12,11 +12,12 @@ namespace caldrina::test {
 
 inline std::vector<double> SharedSlots(const Modulo1& m)
 {
-    return {m.NumRe,        m.NumIm,        m.DenRe,      m.DenIm,      m.QuotRe,
-            m.QuotIm,       m.OpAmpRe,      m.OpAmpIm,    m.PassiveRe,  m.PassiveIm,
-            m.InvOpAmpRe,   m.InvOpAmpIm,   m.GainRe,     m.GainIm,     m.InvPassiveRe,
-            m.InvPassiveIm, m.FeedbackRe,   m.FeedbackIm, m.ModuloG,    m.FaseG,
-            m.f,            m.ModuloGMax,   m.FaseGMax};
+    return {m.NumRe,      m.NumIm,      m.DenRe,        m.DenIm,
+            m.QuotRe,     m.QuotIm,     m.OpAmpRe,      m.OpAmpIm,
+            m.PassiveRe,  m.PassiveIm,  m.InvOpAmpRe,   m.InvOpAmpIm,
+            m.GainRe,     m.GainIm,     m.InvPassiveRe, m.InvPassiveIm,
+            m.FeedbackRe, m.FeedbackIm, m.ModuloG,      m.FaseG,
+            m.f,          m.ModuloGMax, m.FaseGMax};
 }
 
 }  // namespace caldrina::test

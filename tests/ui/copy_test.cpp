@@ -83,9 +83,9 @@ std::optional<QList<qreal>> DrawnCaretPositions(QLabel* label)
     const auto inked = [&](int x) {
         for (int y = top; y <= bottom; ++y) {
             const QColor c(image.pixel(x, y));
-            const int distance = std::max({std::abs(c.red() - paper.red()),
-                                           std::abs(c.green() - paper.green()),
-                                           std::abs(c.blue() - paper.blue())});
+            const int distance =
+                std::max({std::abs(c.red() - paper.red()), std::abs(c.green() - paper.green()),
+                          std::abs(c.blue() - paper.blue())});
             if (distance >= 32)
                 return true;
         }
@@ -462,7 +462,8 @@ private slots:
         // A folder that could not be made has an empty path, which would send
         // InstallQtItalian to the catalogue built into the program.
         const QTemporaryDir empty;
-        QVERIFY2(empty.isValid(), qPrintable(QStringLiteral("cannot make an empty folder: ") + empty.errorString()));
+        QVERIFY2(empty.isValid(),
+                 qPrintable(QStringLiteral("cannot make an empty folder: ") + empty.errorString()));
         QVERIFY(!caldrina::InstallQtItalian(*qApp, empty.path()));
         QMenu* menu = RightClickMenu(form().Label13, form().Label13->rect().center());
         const QStringList words = menu != nullptr ? MenuWords(menu) : QStringList();
@@ -509,8 +510,7 @@ private slots:
                          }
                          caption = box->windowTitle();
                          buttons = static_cast<int>(box->buttons().size());
-                         noIcon = box->icon() == QMessageBox::NoIcon &&
-                                  box->iconPixmap().isNull();
+                         noIcon = box->icon() == QMessageBox::NoIcon && box->iconPixmap().isNull();
                          if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                              okText = ok->text();
                          QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);

@@ -31,7 +31,10 @@ const QString kHint = QStringLiteral(
     ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
     "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
 
-QString Invalid(const QString& what) { return QStringLiteral("Errore di inserimento dati per ") + what + kHint; }
+QString Invalid(const QString& what)
+{
+    return QStringLiteral("Errore di inserimento dati per ") + what + kHint;
+}
 
 // The design fields and their messages, in the order they are checked.
 struct FieldRow {
@@ -60,14 +63,21 @@ const QList<FieldRow>& DesignFields()
 const QList<FieldRow>& CircuitFields()
 {
     static const QList<FieldRow> rows = {
-        {"Text6", "Hai dimenticato di scrivere il valore di C1 in nF", Invalid("il valore di C1 in nF")},
-        {"Text7", "Hai dimenticato di scrivere il valore di R1 in kohm", Invalid("il valore di R1 in kohm")},
-        {"Text8", "Hai dimenticato di scrivere il valore di R2 in kohm ", Invalid("il valore di R2 in kohm")},
-        {"Text9", "Hai dimenticato di scrivere il valore di RA in kohm", Invalid("il valore di RA in kohm")},
-        {"Text10", "Hai dimenticato di scrivere il valore di RB in kohm ", Invalid("il valore di RB in kohm")},
+        {"Text6", "Hai dimenticato di scrivere il valore di C1 in nF",
+         Invalid("il valore di C1 in nF")},
+        {"Text7", "Hai dimenticato di scrivere il valore di R1 in kohm",
+         Invalid("il valore di R1 in kohm")},
+        {"Text8", "Hai dimenticato di scrivere il valore di R2 in kohm ",
+         Invalid("il valore di R2 in kohm")},
+        {"Text9", "Hai dimenticato di scrivere il valore di RA in kohm",
+         Invalid("il valore di RA in kohm")},
+        {"Text10", "Hai dimenticato di scrivere il valore di RB in kohm ",
+         Invalid("il valore di RB in kohm")},
         {"Text11", "Hai dimenticato di scrivere il valore di Avo ", Invalid("il valore di Avo")},
-        {"Text12", "Hai dimenticato di scrivere il valore di fc in MHz ", Invalid("il valore di fc in Mhz")},
-        {"Text13", "Hai dimenticato di scrivere il valore di C2 in nF ", Invalid("il valore di C2 in nF")},
+        {"Text12", "Hai dimenticato di scrivere il valore di fc in MHz ",
+         Invalid("il valore di fc in Mhz")},
+        {"Text13", "Hai dimenticato di scrivere il valore di C2 in nF ",
+         Invalid("il valore di C2 in nF")},
         {"Text14",
          "Hai dimenticato di scrivere il valore della frequenza f in Hz per cui vuoi calcolare modulo "
          "e fase ",
@@ -143,8 +153,9 @@ private slots:
 
     void startsWithDefaultsAndNothingPicked()
     {
-        const QStringList defaults = {"0.707106781", "1000", "20", "10", "10", "", "", "", "",
-                                      "",            "200000", "3", "", "1000", "1000"};
+        const QStringList defaults = {
+            "0.707106781", "1000", "20", "10",   "10",  "", "", "", "", "",
+            "200000",      "3",    "",   "1000", "1000"};
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), defaults[i]);
         QCOMPARE(ResultTexts(), QStringList(8, QString()));
@@ -159,7 +170,8 @@ private slots:
             lower.append(form().Combo1->itemText(i));
         for (int i = 0; i < form().Combo2->count(); ++i)
             upper.append(form().Combo2->itemText(i));
-        QCOMPARE(lower, (QStringList{"1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"}));
+        QCOMPARE(lower,
+                 (QStringList{"1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"}));
         QCOMPARE(upper, (QStringList{"10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"}));
         QCOMPARE(form().focusWidget(), form().Command3);
     }
@@ -211,10 +223,10 @@ private slots:
     void tabOrderFollowsTheLayout()
     {
         const QStringList expected = {
-            "Command3", "Command2", "Command1", "Text3",    "Text2",   "Text1",   "Text4",
-            "Text5",    "Command4", "Text6",    "Text7",    "Text8",   "Text9",   "Text10",
-            "Command5", "Text11",   "Text12",   "Text13",   "Command6", "Text14", "Text15",
-            "Command7", "Option1",  "Option2",  "Option3",  "Option4", "Option5", "Option6",
+            "Command3", "Command2", "Command1", "Text3",   "Text2",    "Text1",   "Text4",
+            "Text5",    "Command4", "Text6",    "Text7",   "Text8",    "Text9",   "Text10",
+            "Command5", "Text11",   "Text12",   "Text13",  "Command6", "Text14",  "Text15",
+            "Command7", "Option1",  "Option2",  "Option3", "Option4",  "Option5", "Option6",
             "Command8", "Combo1",   "Combo2",   "Command9"};
         QStringList chain;
         QWidget* w = form().Command3;
@@ -339,9 +351,8 @@ private slots:
             QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(label->objectName()));
             if (label->alignment() & Qt::AlignLeft) {
                 const int lineHeight = std::min(metrics.height(), label->height());
-                const int top = (label->alignment() & Qt::AlignTop)
-                                    ? 0
-                                    : (label->height() - lineHeight) / 2;
+                const int top =
+                    (label->alignment() & Qt::AlignTop) ? 0 : (label->height() - lineHeight) / 2;
                 const QRect text(label->geometry().left(), label->geometry().top() + top, width,
                                  lineHeight);
                 // Later children lie above the label.
@@ -359,12 +370,15 @@ private slots:
             const QFontMetrics metrics(button->font());
             const QRect needed =
                 metrics.boundingRect(button->CaptionRect(), button->CaptionFlags(), button->text());
-            QVERIFY2(needed.width() <= button->CaptionRect().width() + 1, qPrintable(button->objectName()));
+            QVERIFY2(needed.width() <= button->CaptionRect().width() + 1,
+                     qPrintable(button->objectName()));
             QVERIFY2(needed.height() <= button->height(), qPrintable(button->objectName()));
         }
         for (QRadioButton* option : form().findChildren<QRadioButton*>())
             QVERIFY2(option->sizeHint().width() <= option->width(),
-                     qPrintable(QStringLiteral("%1 needs %2").arg(option->objectName()).arg(option->sizeHint().width())));
+                     qPrintable(QStringLiteral("%1 needs %2")
+                                    .arg(option->objectName())
+                                    .arg(option->sizeHint().width())));
     }
 
     // Where Liberation Sans is missing, a wider font (DejaVu Sans) would need
@@ -396,8 +410,10 @@ private slots:
         QVERIFY(label->wordWrap());
         const QRect needed = QFontMetrics(label->font()).boundingRect(box, flags, text);
         QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
-                                                      .arg(needed.width()).arg(needed.height())
-                                                      .arg(box.width()).arg(box.height())));
+                                                      .arg(needed.width())
+                                                      .arg(needed.height())
+                                                      .arg(box.width())
+                                                      .arg(box.height())));
         QCOMPARE(label->font() == font, fitsAsLaidOut);
         QCOMPARE(label->font().family(), family);
     }
@@ -427,7 +443,7 @@ private slots:
 
     void designShowsItsResults_data()
     {
-        QTest::addColumn<QStringList>("inputs");  // z, ft, A, C, RA
+        QTest::addColumn<QStringList>("inputs");    // z, ft, A, C, RA
         QTest::addColumn<QStringList>("captions");  // Label12, Label13, Label19, Label22
         QTest::newRow("start-up values")
             << QStringList{"0.707106781", "1000", "20", "10", "10"}
@@ -453,7 +469,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             Type(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1))), inputs[i]);
         QCOMPARE(ClickAnswering(form().Command1), QStringList());
-        const QList<QLabel*> labels = {form().Label12, form().Label13, form().Label19, form().Label22};
+        const QList<QLabel*> labels = {form().Label12, form().Label13, form().Label19,
+                                       form().Label22};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(labels[i]->text(), captions[i]);
         // The design results carry "." in every locale.
@@ -482,7 +499,8 @@ private slots:
         Type(form().Text3, QStringLiteral("3"));
         Type(form().Text1, QStringLiteral("0.5"));
         const QStringList shown = ClickAnswering(form().Command1);
-        QCOMPARE(shown, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
+        QCOMPARE(shown,
+                 QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
         QCOMPARE(form().Label12->text(), Localised("4.86"));
         QCOMPARE(form().Label13->text(), r1);
         QCOMPARE(form().Label22->text(), QStringLiteral("900.00E-01"));
@@ -518,7 +536,8 @@ private slots:
         QCOMPARE(shown[0].icon, QMessageBox::NoIcon);
         QCOMPARE(shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(shown[0].buttonCount, 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Hai dimenticato di scrivere il valore di C1 in nF"));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Hai dimenticato di scrivere il valore di C1 in nF"));
     }
 
     // ------------------------------------------------------------ verification
@@ -531,8 +550,9 @@ private slots:
             << "1000" << QStringList{Localised("1.48"), Localised("-55.79"), Localised("1.6")};
         QTest::newRow("folded phase at 2 kHz")
             << "2000" << QStringList{Localised("0.85"), Localised("71.83"), Localised("1.6")};
-        QTest::newRow("DC gain")
-            << "0" << QStringList{Localised("1.59"), Localised("0.00"), Localised("1.6")};
+        QTest::newRow("DC gain") << "0"
+                                 << QStringList{Localised("1.59"), Localised("0.00"),
+                                                Localised("1.6")};
     }
     void verificationShowsTheResponse()
     {
@@ -541,7 +561,8 @@ private slots:
         TypeExampleCircuit();
         Type(form().Text14, f);
         QCOMPARE(ClickAnswering(form().Command6), QStringList());
-        QCOMPARE((QStringList{form().Label35->text(), form().Label44->text(), form().Label50->text()}),
+        QCOMPARE((QStringList{form().Label35->text(), form().Label44->text(),
+                              form().Label50->text()}),
                  captions);
     }
 
@@ -598,7 +619,8 @@ private slots:
     {
         for (const char* value : {"1e300", "-1e300", "1e-300", "0", "-", "e", "+-", "1.7e308"}) {
             for (int i = 1; i <= 15; ++i)
-                Edit(qPrintable(QStringLiteral("Text%1").arg(i)))->setText(QString::fromLatin1(value));
+                Edit(qPrintable(QStringLiteral("Text%1").arg(i)))
+                    ->setText(QString::fromLatin1(value));
             form().Text15->setText(QStringLiteral("10"));
             for (QPushButton* button : {form().Command1, form().Command4, form().Command6,
                                         form().Command7, form().Command6})
@@ -679,8 +701,9 @@ private slots:
         Click(form().Command2);
         form().Text6->setText(QStringLiteral("7"));
         Click(form().Command9);
-        const QStringList expected = {"0.707106781", "1000", "20", "10", "10", "7", "", "", "",
-                                      "",            "200000", "3", "", "1000", "1000"};
+        const QStringList expected = {"0.707106781", "1000", "20", "10",   "10",
+                                      "7",           "",     "",   "",     "",
+                                      "200000",      "3",    "",   "1000", "1000"};
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Edit(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), expected[i]);
     }

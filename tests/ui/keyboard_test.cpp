@@ -6,8 +6,8 @@
 // what the window shows.
 #include <QtTest>
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,10 +37,7 @@ QString Description(QWidget* widget)
 }
 
 // A key as the keyboard sends it: to whatever has the focus (or the open list).
-void Press(Qt::Key key)
-{
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key);
-}
+void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
 
 // A message box answered with Enter, as a keyboard user answers it.
 struct Answered {

@@ -32,8 +32,15 @@ namespace {
 QPalette DarkDesktopPalette()
 {
     const QColor text(240, 240, 240), window(50, 50, 50), base(36, 36, 36);
-    return {text, window, QColor(75, 75, 75), QColor(33, 33, 33), QColor(38, 38, 38),
-            text, QColor(75, 75, 75), base, window};
+    return {text,
+            window,
+            QColor(75, 75, 75),
+            QColor(33, 33, 33),
+            QColor(38, 38, 38),
+            text,
+            QColor(75, 75, 75),
+            base,
+            window};
 }
 
 int Lightness(const QImage& image, QPoint at) { return QColor(image.pixel(at)).lightness(); }
@@ -56,8 +63,8 @@ QPoint InsideTheRing(QRadioButton* option)
 
 // A field, a push button, a list and an option button, drawn light with dark
 // text or marks, whatever the application's palette and style.
-void CheckDrawnLight(QLineEdit* field, QPushButton* button, QComboBox* combo,
-                     QRadioButton* option, const char* where)
+void CheckDrawnLight(QLineEdit* field, QPushButton* button, QComboBox* combo, QRadioButton* option,
+                     const char* where)
 {
     if (field != nullptr) {
         const QImage fieldImage = field->grab().toImage();
@@ -250,7 +257,8 @@ private slots:
         const QPalette& p = caldrina::LightPalette();
         // NoRole names no colour: later Qt versions do not store one for it.
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorGroup group :
+                 {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 QVERIFY2(role == QPalette::NoRole ||
                              p.isBrushSet(group, static_cast<QPalette::ColorRole>(role)),
                          qPrintable(QStringLiteral("role %1 of group %2").arg(role).arg(group)));

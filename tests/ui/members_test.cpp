@@ -25,20 +25,20 @@ namespace {
 std::vector<std::pair<QString, QWidget*>> Members(const Form1& f)
 {
     return {
-        {"Text1", f.Text1},     {"Text2", f.Text2},       {"Text3", f.Text3},
-        {"Text4", f.Text4},     {"Text5", f.Text5},       {"Text6", f.Text6},
-        {"Text7", f.Text7},     {"Text8", f.Text8},       {"Text9", f.Text9},
-        {"Text10", f.Text10},   {"Text11", f.Text11},     {"Text12", f.Text12},
-        {"Text13", f.Text13},   {"Text14", f.Text14},     {"Text15", f.Text15},
+        {"Text1", f.Text1},       {"Text2", f.Text2},       {"Text3", f.Text3},
+        {"Text4", f.Text4},       {"Text5", f.Text5},       {"Text6", f.Text6},
+        {"Text7", f.Text7},       {"Text8", f.Text8},       {"Text9", f.Text9},
+        {"Text10", f.Text10},     {"Text11", f.Text11},     {"Text12", f.Text12},
+        {"Text13", f.Text13},     {"Text14", f.Text14},     {"Text15", f.Text15},
         {"Command1", f.Command1}, {"Command2", f.Command2}, {"Command3", f.Command3},
         {"Command4", f.Command4}, {"Command5", f.Command5}, {"Command6", f.Command6},
         {"Command7", f.Command7}, {"Command8", f.Command8}, {"Command9", f.Command9},
-        {"Option1", f.Option1}, {"Option2", f.Option2},   {"Option3", f.Option3},
-        {"Option4", f.Option4}, {"Option5", f.Option5},   {"Option6", f.Option6},
-        {"Combo1", f.Combo1},   {"Combo2", f.Combo2},
-        {"Label12", f.Label12}, {"Label13", f.Label13},   {"Label19", f.Label19},
-        {"Label22", f.Label22}, {"Label28", f.Label28},   {"Label35", f.Label35},
-        {"Label44", f.Label44}, {"Label50", f.Label50},   {"Image1", f.Image1},
+        {"Option1", f.Option1},   {"Option2", f.Option2},   {"Option3", f.Option3},
+        {"Option4", f.Option4},   {"Option5", f.Option5},   {"Option6", f.Option6},
+        {"Combo1", f.Combo1},     {"Combo2", f.Combo2},     {"Label12", f.Label12},
+        {"Label13", f.Label13},   {"Label19", f.Label19},   {"Label22", f.Label22},
+        {"Label28", f.Label28},   {"Label35", f.Label35},   {"Label44", f.Label44},
+        {"Label50", f.Label50},   {"Image1", f.Image1},
     };
 }
 

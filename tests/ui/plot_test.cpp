@@ -47,20 +47,14 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kRed = 0xFFFF0000u;
 
-QLineEdit* Field(Form1& form, const QString& name)
-{
-    return form.findChild<QLineEdit*>(name);
-}
+QLineEdit* Field(Form1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
 
 QRadioButton* FixedOption(Form1& form, int k)
 {
     return caldrina::example::FixedRangeOptions(form)[k - 1];
 }
 
-void Pick(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(combo->findText(text));
-}
+void Pick(QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); }
 
 QStringList PlotFixed(Form1& form, int k)
 {
@@ -81,10 +75,11 @@ void MoveTo(PlotForm* window, double xu, double yu)
 {
     caldrina::PictureBox* area = window->Picture1;
     const QSize inner = area->InnerSize();
-    const QPointF local = QPointF(area->contentsRect().topLeft()) +
-                          QPointF(xu * inner.width() / 11000, (11000 - yu) * inner.height() / 11000);
-    QMouseEvent move(QEvent::MouseMove, local, area->mapToGlobal(local), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    const QPointF local =
+        QPointF(area->contentsRect().topLeft()) +
+        QPointF(xu * inner.width() / 11000, (11000 - yu) * inner.height() / 11000);
+    QMouseEvent move(QEvent::MouseMove, local, area->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(area, &move);
 }
 
@@ -115,20 +110,22 @@ private slots:
 
     void fixedRangeMessages_data()
     {
-        QTest::addColumn<int>("option");  // 0: none selected
+        QTest::addColumn<int>("option");          // 0: none selected
         QTest::addColumn<QStringList>("fields");  // name=text pairs over the valid circuit
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("no option, fields empty") << 0 << QStringList{"Text6=", "Text15="}
-                                                 << QStringList{kNoFixedRange};
+        QTest::newRow("no option, fields empty")
+            << 0 << QStringList{"Text6=", "Text15="} << QStringList{kNoFixedRange};
         QTest::newRow("empty C1") << 2 << QStringList{"Text6="} << QStringList{kMissingC1};
         QTest::newRow("Avo and fc both zero")
             << 1 << QStringList{"Text11=0", "Text12=0"}
             << QStringList{QStringLiteral("Avo non può essere zero!")};
         QTest::newRow("fc zero written 0E3")
-            << 1 << QStringList{"Text12=0E3"} << QStringList{QStringLiteral("fc non può essere zero!")};
-        QTest::newRow("N zero") << 1 << QStringList{"Text15=0"}
-                                << QStringList{QStringLiteral(
-                                       "Il numero di campioni N deve essere compreso tra 1 e 1000000!")};
+            << 1 << QStringList{"Text12=0E3"}
+            << QStringList{QStringLiteral("fc non può essere zero!")};
+        QTest::newRow("N zero")
+            << 1 << QStringList{"Text15=0"}
+            << QStringList{
+                   QStringLiteral("Il numero di campioni N deve essere compreso tra 1 e 1000000!")};
         QTest::newRow("RA zero") << 1 << QStringList{"Text9=0"}
                                  << QStringList{QStringLiteral("RA non può essere zero!")};
     }
@@ -256,8 +253,8 @@ private slots:
         Modulo1 probe = state();
         const double last = firstSample * std::pow(10.0, k * 3.0 / 2);
         for (const auto& [i, frequency] : {std::pair{0, firstSample}, std::pair{3, last}}) {
-            probe.ResponseAt(frequency, probe.Avo, probe.fc, probe.C1, probe.C2, probe.R1,
-                             probe.R2, probe.RA, probe.RB);
+            probe.ResponseAt(frequency, probe.Avo, probe.fc, probe.C1, probe.C2, probe.R1, probe.R2,
+                             probe.RA, probe.RB);
             QCOMPARE(state().PlotModuloSamples[static_cast<std::size_t>(i)], probe.ModuloG);
         }
     }
@@ -327,7 +324,7 @@ private slots:
         QCOMPARE(lower.isEmpty() ? PlotFixed(form(), k) : PlotRange(form(), lower, upper),
                  QStringList{});
         PlotForm* window = form().ExistingPlotWindow(k);
-        const QStringList xNames{"Label8", "Label9", "Label10", "Label11",
+        const QStringList xNames{"Label8",  "Label9",  "Label10", "Label11",
                                  "Label12", "Label14", "Label29"};
         for (int i = 0; i < xTexts.size(); ++i)
             QCOMPARE(window->AxisLabelNamed(xNames[i])->text(), xTexts[i]);

@@ -122,7 +122,8 @@ public:
     static void initMain()
     {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
-        if (!caldrina::test::UseOffscreenConfiguration(QStringLiteral("two-screens.json"), R"({"screens": [
+        if (!caldrina::test::UseOffscreenConfiguration(QStringLiteral("two-screens.json"),
+                                                       R"({"screens": [
             {"name": "first", "x": 0, "y": 0, "width": 3200, "height": 2400,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
             {"name": "second", "x": 3200, "y": 0, "width": 4800, "height": 3600,
@@ -196,8 +197,8 @@ private slots:
 
         const caldrina::Readout expected = caldrina::CursorReadout(
             6, caldrina::ReadoutOption::Modulo, caldrina::ReadoutX(at.x(), inner.width()),
-            caldrina::ReadoutY(at.y(), inner.height()), 0, 0, state().ModuloGMax,
-            state().FaseGMax, caldrina::DecimalSeparator());
+            caldrina::ReadoutY(at.y(), inner.height()), 0, 0, state().ModuloGMax, state().FaseGMax,
+            caldrina::DecimalSeparator());
         QVERIFY(!expected.tooltip.empty());
         QCOMPARE(area->toolTip(), QString::fromStdString(expected.tooltip));
     }
@@ -242,10 +243,10 @@ private slots:
         const QRect innerPainted(area->contentsRect().topLeft() * 3, area->InnerSize() * 3);
         const double enlarged = DrawnPixels(painted, innerPainted);
         const double expected = 2.25 * DrawnPixels(drawn);
-        QVERIFY2(std::abs(enlarged - expected) < 0.1 * expected,
-                 qPrintable(QStringLiteral("%1 pixels drawn, about %2 expected")
-                                .arg(enlarged)
-                                .arg(expected)));
+        QVERIFY2(
+            std::abs(enlarged - expected) < 0.1 * expected,
+            qPrintable(
+                QStringLiteral("%1 pixels drawn, about %2 expected").arg(enlarged).arg(expected)));
 
         // The next plot makes the picture at the new ratio.
         form().Command5Click();

@@ -49,12 +49,12 @@ using caldrina::example::FixedRangeOptions;
 
 // QVERIFY2 with the description built only on failure: it carries the seed,
 // the round and every field's text, too costly to build on every check.
-#define CHECK(cond, description)                                               \
-    do {                                                                       \
-        if (!(cond)) {                                                         \
-            const QByteArray why = QByteArray(#cond) + " -- " + (description); \
-            QFAIL(why.constData());                                            \
-        }                                                                      \
+#define CHECK(cond, description)                                                                   \
+    do {                                                                                           \
+        if (!(cond)) {                                                                             \
+            const QByteArray why = QByteArray(#cond) + " -- " + (description);                     \
+            QFAIL(why.constData());                                                                \
+        }                                                                                          \
     } while (false)
 
 namespace {
@@ -176,11 +176,11 @@ const QStringList& Extremes()
 QString LongText(Random& r)
 {
     switch (r.Below(5)) {
-        case 0: return Digits(r, 300 + r.Below(400));                      // far beyond a double
-        case 1: return QStringLiteral("1") + QString(5000, u'0');          // 1e5000
-        case 2: return QStringLiteral("0.") + QString(1000, u'0') + u'1';  // below the least double
-        case 3: return Digits(r, 40000);  // longer than a field takes
-        default: return Digits(r, 500) + u' ' + Digits(r, 500);
+    case 0: return Digits(r, 300 + r.Below(400));                      // far beyond a double
+    case 1: return QStringLiteral("1") + QString(5000, u'0');          // 1e5000
+    case 2: return QStringLiteral("0.") + QString(1000, u'0') + u'1';  // below the least double
+    case 3: return Digits(r, 40000);                                   // longer than a field takes
+    default: return Digits(r, 500) + u' ' + Digits(r, 500);
     }
 }
 
@@ -200,30 +200,27 @@ QString RandomText(Random& r)
     return LongText(r);
 }
 
-QString Plain(Random& r, double v)
-{
-    return QString::number(v, 'g', 1 + r.Below(6));
-}
+QString Plain(Random& r, double v) { return QString::number(v, 'g', 1 + r.Below(6)); }
 
 // A text that a student would type for the field: every click can complete.
 QString SensibleText(Random& r, int field)
 {
     switch (field) {
-        case 1: return Plain(r, 0.1 + r.Below(140) / 100.0);  // z
-        case 2:
-        case 14: return Plain(r, r.LogBetween(1, 1e6));    // ft, f in Hz
-        case 3: return Plain(r, r.Below(450) / 10.0 - 5);  // A in dB
-        case 4:
-        case 6:
-        case 13: return Plain(r, r.LogBetween(0.1, 1e4));  // nF
-        case 5:
-        case 7:
-        case 8:
-        case 9: return Plain(r, r.LogBetween(0.1, 1e3));                      // kohm
-        case 10: return Plain(r, r.Chance(10) ? 0 : r.LogBetween(0.1, 1e3));  // RB, kohm
-        case 11: return Plain(r, r.LogBetween(1e2, 1e7));                     // Avo
-        case 12: return Plain(r, r.LogBetween(0.01, 100));                    // fc in MHz
-        default: return QString::number(1 + r.Below(2000));                   // N
+    case 1: return Plain(r, 0.1 + r.Below(140) / 100.0);  // z
+    case 2:
+    case 14: return Plain(r, r.LogBetween(1, 1e6));    // ft, f in Hz
+    case 3: return Plain(r, r.Below(450) / 10.0 - 5);  // A in dB
+    case 4:
+    case 6:
+    case 13: return Plain(r, r.LogBetween(0.1, 1e4));  // nF
+    case 5:
+    case 7:
+    case 8:
+    case 9: return Plain(r, r.LogBetween(0.1, 1e3));                      // kohm
+    case 10: return Plain(r, r.Chance(10) ? 0 : r.LogBetween(0.1, 1e3));  // RB, kohm
+    case 11: return Plain(r, r.LogBetween(1e2, 1e7));                     // Avo
+    case 12: return Plain(r, r.LogBetween(0.01, 100));                    // fc in MHz
+    default: return QString::number(1 + r.Below(2000));                   // N
     }
 }
 
@@ -239,10 +236,7 @@ QString Affordable(Random& r, const QString& text)
 
 // --- what shown texts may look like ------------------------------------------
 
-QString Escaped(const QString& s)
-{
-    return QRegularExpression::escape(s);
-}
+QString Escaped(const QString& s) { return QRegularExpression::escape(s); }
 
 bool FullMatch(const QString& pattern, const QString& text)
 {
@@ -276,10 +270,9 @@ QString UnformattedNumber(const QString& text)
     static const QString s = Separator();
     static const QRegularExpression number(QStringLiteral("\\d+(?:") + s +
                                            QStringLiteral("\\d+)?(?:[eE][+-]?\\d+)?"));
-    static const QString shapes =
-        QStringLiteral("\\d+|\\d+") + s + QStringLiteral("\\d{1,2}|\\d") + s +
-        QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}") + s +
-        QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}E[+-]\\d{2,}");
+    static const QString shapes = QStringLiteral("\\d+|\\d+") + s + QStringLiteral("\\d{1,2}|\\d") +
+                                  s + QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}") + s +
+                                  QStringLiteral("\\d\\dE[+-]\\d{2,}|\\d{3}E[+-]\\d{2,}");
     for (auto it = number.globalMatch(text); it.hasNext();) {
         const QString token = it.next().captured();
         if (!FullMatch(shapes, token))
@@ -297,10 +290,7 @@ struct Expected {
 };
 
 // A maximum that cannot scale a curve is kept as 0.
-double Scalable(double max)
-{
-    return std::isfinite(max) && max != 0 ? max : 0;
-}
+double Scalable(double max) { return std::isfinite(max) && max != 0 ? max : 0; }
 
 // Counts pointer moves that reach a plot area.
 class MoveCounter : public QObject {
@@ -587,13 +577,13 @@ private:
                 continue;
             }
             const QString tip = QString::fromStdString(r.tooltip);
-            CHECK(
-                frequencyBox->text() == QString::fromStdString(r.frequencyText) &&
-                    valueBox->text() == QString::fromStdString(r.valueText) &&
-                    w->Picture1->toolTip() == tip,
-                qPrintable(Where() + QStringLiteral("readout '%1' '%2' '%3', its drawing says '%4'")
-                                         .arg(frequencyBox->text(), valueBox->text(),
-                                              w->Picture1->toolTip(), tip)));
+            CHECK(frequencyBox->text() == QString::fromStdString(r.frequencyText) &&
+                      valueBox->text() == QString::fromStdString(r.valueText) &&
+                      w->Picture1->toolTip() == tip,
+                  qPrintable(Where() +
+                             QStringLiteral("readout '%1' '%2' '%3', its drawing says '%4'")
+                                 .arg(frequencyBox->text(), valueBox->text(),
+                                      w->Picture1->toolTip(), tip)));
         }
     }
 
@@ -659,10 +649,9 @@ private slots:
         seed_ = EnvNumber("CALDRINA_SEED", kDefaultSeed);
         rounds_ = static_cast<int>(EnvNumber("CALDRINA_ROUNDS", kDefaultRounds));
         separator_ = QLocale::system().decimalPoint();
-        qInfo(
-            "seed %llu, %d rounds, decimal separator '%s' (CALDRINA_SEED, CALDRINA_ROUNDS choose "
-            "others)",
-            static_cast<unsigned long long>(seed_), rounds_, qPrintable(separator_));
+        qInfo("seed %llu, %d rounds, decimal separator '%s' (CALDRINA_SEED, CALDRINA_ROUNDS choose "
+              "others)",
+              static_cast<unsigned long long>(seed_), rounds_, qPrintable(separator_));
         qApp->installEventFilter(&counter_);
     }
 

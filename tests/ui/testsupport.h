@@ -21,7 +21,8 @@
 // in the order they were shown:
 //
 //     auto texts = AnswerMessages([&] { QTest::mouseClick(form.Command1, Qt::LeftButton); });
-//     QCOMPARE(texts, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni reali"});
+//     QCOMPARE(texts, QStringList{"Devi aumentare A, espresso in dB, per ottenere soluzioni
+//     reali"});
 //
 // AnswerMessageBoxes does the same and also records each box's caption, icon
 // and buttons; whileShown, if given, runs while each box is open, before it
@@ -41,7 +42,6 @@
 // Wine runner to start again (EventWindowWatch).
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -49,6 +49,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ struct ShownMessage {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    int buttonCount = 0;  // every button of the box, standard or not
+    int buttonCount = 0;       // every button of the box, standard or not
     bool isMessageBox = true;  // false: some other modal window, closed unanswered
 };
 
@@ -227,9 +228,10 @@ inline bool SystemSeparatorAsAsked(QString* message)
     const QString system = QLocale::system().decimalPoint();
     if (system == wanted.decimalPoint())
         return true;
-    *message = QStringLiteral("skipped: the system gives %1 the decimal separator \"%2\", not \"%3\": "
-                              "a run in it would prove nothing")
-                   .arg(asked, system, wanted.decimalPoint());
+    *message =
+        QStringLiteral("skipped: the system gives %1 the decimal separator \"%2\", not \"%3\": "
+                       "a run in it would prove nothing")
+            .arg(asked, system, wanted.decimalPoint());
     return false;
 }
 
@@ -250,7 +252,8 @@ inline bool UseOffscreenConfiguration(const QString& name, const QByteArray& jso
     static QTemporaryDir dir;
 #endif
     if (!dir.isValid())
-        qFatal("cannot make a folder for the screen configuration: %s", qPrintable(dir.errorString()));
+        qFatal("cannot make a folder for the screen configuration: %s",
+               qPrintable(dir.errorString()));
     QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush())
@@ -297,7 +300,8 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (message.startsWith(QLatin1String("CreateWindow() for QEventDispatcherWin32 internal window failed")))
+        if (message.startsWith(
+                QLatin1String("CreateWindow() for QEventDispatcherWin32 internal window failed")))
             failedFlag() = true;
         if (previous() != nullptr)
             previous()(type, context, message);
@@ -316,28 +320,28 @@ private:
 
 }  // namespace caldrina::test
 
-#define CALDRINA_TEST_MAIN(TestObject)                                      \
-    int main(int argc, char* argv[])                                        \
-    {                                                                       \
-        caldrina::test::UseOffscreenScreen(1600, 1200);                     \
-        QTest::Internal::callInitMain<TestObject>();                        \
-        std::optional<caldrina::test::EventWindowWatch> watch(std::in_place); \
-        QApplication app(argc, argv);                                       \
-        watch.reset();                                                      \
-        if (caldrina::test::EventWindowWatch::failed()) {                   \
-            std::puts("no event window: Qt's event loop cannot run here, "  \
-                      "so the run is ended for a new start");               \
-            return caldrina::test::kRunAgainStatus;                         \
-        }                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                            \
-        caldrina::SetUpApplication(app);                                    \
-        if (QString skip; !caldrina::test::SystemSeparatorAsAsked(&skip)) { \
-            std::puts(qPrintable(skip));                                    \
-            return 77;                                                      \
-        }                                                                   \
-        TestObject tc;                                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                                          \
-        return QTest::qExec(&tc, argc, argv);                               \
+#define CALDRINA_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        caldrina::test::UseOffscreenScreen(1600, 1200);                                            \
+        QTest::Internal::callInitMain<TestObject>();                                               \
+        std::optional<caldrina::test::EventWindowWatch> watch(std::in_place);                      \
+        QApplication app(argc, argv);                                                              \
+        watch.reset();                                                                             \
+        if (caldrina::test::EventWindowWatch::failed()) {                                          \
+            std::puts("no event window: Qt's event loop cannot run here, "                         \
+                      "so the run is ended for a new start");                                      \
+            return caldrina::test::kRunAgainStatus;                                                \
+        }                                                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        caldrina::SetUpApplication(app);                                                           \
+        if (QString skip; !caldrina::test::SystemSeparatorAsAsked(&skip)) {                        \
+            std::puts(qPrintable(skip));                                                           \
+            return 77;                                                                             \
+        }                                                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }
 
 using caldrina::test::AllWhite;

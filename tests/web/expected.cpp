@@ -88,8 +88,16 @@ int main(int argc, char** argv)
         return 0;
     }
     if (a[0] == "verify" && a.size() == 12) {
-        const CircuitTexts t{.C1 = a[2], .R1 = a[3], .R2 = a[4], .RA = a[5], .RB = a[6],
-                             .Avo = a[7], .fc = a[8], .C2 = a[9], .f = a[10], .N = a[11]};
+        const CircuitTexts t{.C1 = a[2],
+                             .R1 = a[3],
+                             .R2 = a[4],
+                             .RA = a[5],
+                             .RB = a[6],
+                             .Avo = a[7],
+                             .fc = a[8],
+                             .C2 = a[9],
+                             .f = a[10],
+                             .N = a[11]};
         const VerifyOutcome o = RunVerification(m, t, a[1]);
         std::printf("{%s,%s,%s,%s}\n", Field("Label35", o.label35).c_str(),
                     Field("Label44", o.label44).c_str(), Field("Label50", o.label50).c_str(),
@@ -123,8 +131,16 @@ int main(int argc, char** argv)
                         inside.top(), inside.width(), inside.height());
             return 0;
         }
-        const CircuitTexts t{.C1 = a[6], .R1 = a[7], .R2 = a[8], .RA = a[9], .RB = a[10],
-                             .Avo = a[11], .fc = a[12], .C2 = a[13], .f = "1000", .N = a[14]};
+        const CircuitTexts t{.C1 = a[6],
+                             .R1 = a[7],
+                             .R2 = a[8],
+                             .RA = a[9],
+                             .RB = a[10],
+                             .Avo = a[11],
+                             .fc = a[12],
+                             .C2 = a[13],
+                             .f = "1000",
+                             .N = a[14]};
         std::array<bool, 6> options{};
         options[static_cast<std::size_t>(k - 1)] = true;
         NoPlot target;
@@ -134,10 +150,11 @@ int main(int argc, char** argv)
             return 0;
         }
         const PlotScale& s = plot.scale;
-        const Readout r = CursorReadout(
-            k, a[3] == "fase" ? ReadoutOption::Fase : ReadoutOption::Modulo,
-            ReadoutX(std::stod(a[4]), inside.width()), ReadoutY(std::stod(a[5]), inside.height()),
-            s.plotMode, s.lowerDecadeIndex, s.moduloGMax, s.faseGMax, a[1]);
+        const Readout r =
+            CursorReadout(k, a[3] == "fase" ? ReadoutOption::Fase : ReadoutOption::Modulo,
+                          ReadoutX(std::stod(a[4]), inside.width()),
+                          ReadoutY(std::stod(a[5]), inside.height()), s.plotMode,
+                          s.lowerDecadeIndex, s.moduloGMax, s.faseGMax, a[1]);
         std::printf("{%s,%s,%s}\n", Field("frequency", r.frequencyText).c_str(),
                     Field("value", r.valueText).c_str(), Field("tooltip", r.tooltip).c_str());
         return 0;
