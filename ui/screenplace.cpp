@@ -67,7 +67,14 @@ void KeepOnScreen(QWidget* window) { new ScreenKeeper(window); }
 void ShowWindow(QWidget* window)
 {
 #if defined(Q_OS_WASM)
+    // The page's platform activates a window as it creates it, before its
+    // controls are shown: Qt then passes the hidden focus control over for
+    // the next one in the tab chain ("Azzera" for "Esci"). Given back here,
+    // before anything is painted.
+    const QPointer<QWidget> focus = window->focusWidget();
     window->showNormal();
+    if (focus != nullptr && focus->isVisible() && window->focusWidget() != focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 #else
     window->show();
 #endif

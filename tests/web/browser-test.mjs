@@ -190,6 +190,30 @@ async function messageBox(page) {
   });
 }
 
+// How many pixels of a control, as the page shows it, are bluer than they
+// are green: Fusion draws a focused button's outline, face and focus frame
+// in the highlight colour, and nothing else of a button on the main
+// window's cyan has such a pixel (an unfocused one has none at all).
+async function bluish(page, box) {
+  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (pixels[i + 2] - pixels[i + 1] > 20)
+        count += 1;
+    return count;
+  }, Buffer.from(png).toString("base64"));
+}
+
 async function run(language) {
   const separator = language.startsWith("it") ? "," : ".";
   console.log(`== ${kind}, browser language ${language} (decimal separator "${separator}")`);
@@ -219,6 +243,18 @@ async function run(language) {
     });
     await element(page, "Form1.Command1");
     console.log(`   loaded and running in ${Date.now() - loadStart} ms`);
+
+    // At start-up "Esci" has the focus and its frame, as on the desktop, and
+    // no other button looks focused (the page's platform once handed the
+    // focus on to "Azzera").
+    const buttons = ["Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                     "Command8", "Command9"];
+    const focusedLook = [];
+    for (const button of buttons) {
+      if (await bluish(page, await element(page, `Form1.${button}`)) > 0)
+        focusedLook.push(button);
+    }
+    check("the buttons that look focused at start-up", focusedLook.join(", "), "Command3");
 
     check("Esci's name", await textOf(page, "Form1.Command3"), "Esci");
     check("the fixed-range plot button's name", await textOf(page, "Form1.Command5"), "Grafico modulo e fase");
@@ -304,6 +340,20 @@ async function run(language) {
     await page.mouse.move(x0 + px, y0 + py);
     check("readout f", await waitText(page, "Form7.Label18", wanted.frequency), wanted.frequency);
     check("readout |Vo/Vi|", await waitText(page, "Form7.Label19", wanted.value), wanted.value);
+    // The readout's tooltip, a window of its own without a title bar, comes
+    // up below the mouse. Its text cannot be read from the page: Qt draws it
+    // into the window's canvas and gives it no accessible element.
+    const mouse = { x: x0 + px, y: y0 + py };
+    const tip = await until(page, "the readout's tooltip", (at) => {
+      const root = document.getElementById("qt-shadow-container")?.shadowRoot;
+      const windows = root ? [...root.querySelectorAll(".qt-window")] : [];
+      return windows.some((w) => {
+        const r = w.getBoundingClientRect();
+        return !w.classList.contains("has-title") && w.style.display !== "none" && r.width > 40 &&
+               r.left >= at.x && r.left < at.x + 40 && r.top > at.y && r.top < at.y + 60;
+      }) || null;
+    }, mouse, 5000).catch(() => false);
+    check("the readout's tooltip below the mouse", tip, true);
     check("the plot window's title", form7.text, "modulo e fase Caldrina");
 
     // "Chiudi" hides the plot window; "Esci" ends the program.
