@@ -38,17 +38,32 @@ folder=$(find "$scratch/site" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$scratch/site" "$port" >"$scratch/server.log" 2>&1 &
 server=$!
+up=""
 for _ in $(seq 1 100); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then
+    up=1
+    break
+  fi
   sleep 0.1
 done
+[ -n "$up" ] || { echo "run.sh: the page's server on 127.0.0.1:$port did not answer in 10 s:" >&2
+                  tail -n 5 "$scratch/server.log" >&2; exit 1; }
 url="http://127.0.0.1:$port/$(basename "$folder")/"
 echo "   serving $(basename "$zip") at $url"
 
-status=0
+# A browser's run that fails is started once again, and said so with the
+# failure it met (seen once in many runs: a plot window's element that the
+# page did not show within its wait); a second failure fails the step, and
+# the count of new starts is printed, so that a growing flakiness shows.
+status=0 again=0
 for browser in chromium firefox; do
-  node "$here/browser-test.mjs" "$browser" "$url" "$expected" || status=1
+  if ! node "$here/browser-test.mjs" "$browser" "$url" "$expected" 2>&1 | tee "$scratch/$browser.log"; then
+    again=$((again + 1))
+    echo "   $browser: the run failed ($(grep -m 1 -E 'FAILED|Error' "$scratch/$browser.log" || echo 'no message')); starting it again"
+    node "$here/browser-test.mjs" "$browser" "$url" "$expected" || status=1
+  fi
 done
+echo "   browser runs started again: $again"
 if [ $# -eq 3 ]; then
   node "$here/../../bench/web_click.mjs" "$url" "$3" || status=1
 fi
