@@ -296,3 +296,13 @@ caldrina_lintian() {
   [ "$status" -eq 0 ] || { echo "lintian reports errors or warnings (status $status)" >&2; return 1; }
   ! grep -qE '^[EW]: ' <<<"$report" || { echo "lintian reports errors or warnings" >&2; return 1; }
 }
+
+# The notice and licence of musl's pow, log, log10 and atan (model/libm),
+# which the packages carry beside the program named.
+caldrina_musl_notice() {
+  echo "pow, log, log10 and atan of musl's libm, in $1 (model/libm of the source):"
+  echo "Copyright (c) 2005-2020 Rich Felker, et al.; Copyright (c) 2018 Arm Limited;"
+  echo "Copyright (C) 1993 Sun Microsystems, Inc."
+  echo
+  tail -n +5 LICENSES/MIT.txt
+}

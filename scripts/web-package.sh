@@ -45,6 +45,10 @@ VERSION=$version COMMIT=$commit HOMEPAGE=$homepage QT_SOURCES=$qt_sources EMSCRI
 cp -r "$qt/licenses/qt6-base" "$qt/licenses/qt6-svg" "$files/licenses/"
 cp /usr/share/doc/fonts-liberation/copyright "$files/licenses/fonts-liberation/copyright"
 cp /usr/share/doc/emscripten/copyright "$files/licenses/emscripten.copyright"
+# The model's pow, log, log10 and atan are musl's (model/libm): their
+# notice and licence.
+mkdir -p "$files/licenses/musl"
+caldrina_musl_notice caldrina.wasm >"$files/licenses/musl/COPYRIGHT.txt"
 
 zip="$output/caldrina-$version-web.zip"
 rm -f "$zip"

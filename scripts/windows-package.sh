@@ -54,13 +54,7 @@ done
 # The model's pow, log, log10 and atan are musl's (model/libm): their
 # notice and licence.
 mkdir -p "$files/licenses/musl"
-{
-  echo "pow, log, log10 and atan of musl's libm, in caldrina.exe (model/libm of the source):"
-  echo "Copyright (c) 2005-2020 Rich Felker, et al.; Copyright (c) 2018 Arm Limited;"
-  echo "Copyright (C) 1993 Sun Microsystems, Inc."
-  echo
-  tail -n +5 LICENSES/MIT.txt
-} | crlf >"$files/licenses/musl/COPYRIGHT.txt"
+caldrina_musl_notice caldrina.exe | crlf >"$files/licenses/musl/COPYRIGHT.txt"
 
 echo "== the installer (makensis $(makensis -VERSION))"
 setup="$output/caldrina-$version-setup.exe"
