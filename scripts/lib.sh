@@ -200,6 +200,36 @@ caldrina_commit() {
   fi
 }
 
+# caldrina_source_apt DIR: an apt state of its own in DIR, whose deb-src
+# entries are the machine's deb entries again (in each file's own format),
+# so that `apt-get source` works while the machine's apt sources and lists
+# stay as they are; updated, and named by the apt-get options it sets in
+# caldrina_own_apt.
+caldrina_own_apt=()
+caldrina_source_apt() {
+  local aptdir=$1 f
+  mkdir -p "$aptdir/lists/partial" "$aptdir/parts" "$aptdir/cache/archives/partial"
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' >"$aptdir/sources.list" || true
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    # deb822: each stanza whose Types has deb, again with Types: deb-src.
+    awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+  done >"$aptdir/parts/deb-src.sources"
+  caldrina_own_apt=(-o "Dir::Etc::SourceList=$aptdir/sources.list" -o "Dir::Etc::SourceParts=$aptdir/parts"
+                    -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir/cache" -o Debug::NoLocking=1)
+  apt-get "${caldrina_own_apt[@]}" update -q >"$aptdir/update.log" 2>&1 ||
+    { tail -n 20 "$aptdir/update.log" >&2; caldrina_fail "apt-get update of the deb-src entries failed"; }
+}
+
+# The version of a source package that `apt-get source` would fetch, in the
+# state of caldrina_source_apt.
+caldrina_source_version() {
+  apt-get "${caldrina_own_apt[@]}" source --print-uris "$1" 2>/dev/null |
+    sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g; s/%7[eE]/~/g' | head -n 1
+}
+
 # Configures a preset with warnings as errors and builds it (further
 # arguments go to the build, e.g. --target NAME).
 caldrina_build_preset() {

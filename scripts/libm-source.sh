@@ -19,27 +19,15 @@ caldrina_install_deps build
 top=$PWD
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina/musl-source"
 aptdir="$cache/apt"
-mkdir -p "$aptdir/lists/partial" "$aptdir/parts" "$aptdir/cache/archives/partial"
-cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-  sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' >"$aptdir/sources.list" || true
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
-      sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
-done >"$aptdir/parts/deb-src.sources"
-own_apt=(-o "Dir::Etc::SourceList=$aptdir/sources.list" -o "Dir::Etc::SourceParts=$aptdir/parts"
-         -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir/cache" -o Debug::NoLocking=1)
-apt-get "${own_apt[@]}" update -q >"$aptdir/update.log" 2>&1 ||
-  { tail -n 20 "$aptdir/update.log" >&2; caldrina_fail "apt-get update of the deb-src entries failed"; }
-version=$(apt-get "${own_apt[@]}" source --print-uris musl 2>/dev/null |
-          sed -n "s/^'.*\/musl_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g; s/%7[eE]/~/g' | head -n 1)
+caldrina_source_apt "$aptdir"
+version=$(caldrina_source_version musl)
 [ -n "$version" ] || caldrina_fail "apt-get source finds no musl source"
 upstream="$cache/musl-$version"
 if [ ! -f "$upstream/made" ]; then
   echo "== fetching Debian's musl $version source into $cache"
   rm -rf "$upstream" "$cache/work"
   mkdir -p "$cache/work"
-  (cd "$cache/work" && apt-get "${own_apt[@]}" source -q "musl=$version" >apt-source.log 2>&1) ||
+  (cd "$cache/work" && apt-get "${caldrina_own_apt[@]}" source -q "musl=$version" >apt-source.log 2>&1) ||
     { tail -n 20 "$cache/work/apt-source.log" >&2; caldrina_fail "apt-get source musl failed"; }
   tree=$(find "$cache/work" -mindepth 1 -maxdepth 1 -type d -name 'musl-*' | head -n 1)
   [ -n "$tree" ] || caldrina_fail "no musl tree in $cache/work"

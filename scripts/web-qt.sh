@@ -27,26 +27,10 @@ toolchain="$top/cmake/toolchains/web-emscripten.cmake"
 # that the machine's own apt sources and lists stay as they are.
 aptdir="$top/build/web-qt/apt"
 rm -rf "$aptdir"
-mkdir -p "$aptdir/lists/partial" "$aptdir/parts" "$aptdir/cache/archives/partial"
-cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-  sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' >"$aptdir/sources.list" || true
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  # deb822: each stanza whose Types has deb, again with Types: deb-src.
-  awk -v RS= -v ORS='\n\n' '/(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|\n|$)/ {
-      sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
-done >"$aptdir/parts/deb-src.sources"
-own_apt=(-o "Dir::Etc::SourceList=$aptdir/sources.list" -o "Dir::Etc::SourceParts=$aptdir/parts"
-         -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir/cache" -o Debug::NoLocking=1)
-apt-get "${own_apt[@]}" update -q >"$aptdir/update.log" 2>&1 ||
-  { tail -n 20 "$aptdir/update.log" >&2; caldrina_fail "apt-get update of the deb-src entries failed"; }
-
-source_version() {  # the version that apt-get source would fetch
-  apt-get "${own_apt[@]}" source --print-uris "$1" 2>/dev/null | sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g' | head -n 1
-}
+caldrina_source_apt "$aptdir"
 installed() { dpkg-query -W -f='${Version}' "$1"; }
-base=$(source_version qt6-base)
-svg=$(source_version qt6-svg)
+base=$(caldrina_source_version qt6-base)
+svg=$(caldrina_source_version qt6-svg)
 if [ -z "$base" ] || [ -z "$svg" ]; then caldrina_fail "apt-get source finds no qt6-base or qt6-svg source"; fi
 hash() { sha256sum <"$1" | cut -c1-16; }
 key="qt6-base=$base qt6-svg=$svg emscripten=$(installed emscripten) host-qt=$(installed qt6-base-dev)"
@@ -67,7 +51,7 @@ build_qt() {  # ENTRY: the wasm Qt into ENTRY/prefix, its emsdk folder in ENTRY/
   cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$BASHPID/stat)
   (
     cd "$work"
-    apt-get "${own_apt[@]}" source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
+    apt-get "${caldrina_own_apt[@]}" source -q qt6-base qt6-svg >apt-source.log 2>&1 || { tail -n 20 apt-source.log; exit 1; }
     qtbase=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     qtsvg=$(find . -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
     # What the program needs of Qt: widgets, SVG and the test library, one
