@@ -230,6 +230,14 @@ caldrina_source_version() {
     sed -n "s/^'.*\/$1_\(.*\)\.dsc' .*/\1/p" | sed 's/%2[bB]/+/g; s/%7[eE]/~/g' | head -n 1
 }
 
+# The user-mode qemu of an architecture: qemu-ARCH-static on Debian 12 and
+# 13 (qemu-user-static), qemu-ARCH alone where qemu-user-static has become
+# a name for qemu-user (Debian testing).
+caldrina_qemu() {
+  command -v "qemu-$1-static" || command -v "qemu-$1" ||
+    { echo "lib.sh: no user-mode qemu for $1 (Debian package qemu-user-static)" >&2; return 1; }
+}
+
 # Configures a preset with warnings as errors and builds it (further
 # arguments go to the build, e.g. --target NAME).
 caldrina_build_preset() {

@@ -54,7 +54,7 @@ step_tests() {
   # The same program as on a processor without FMA or AVX2.
   caldrina_install_deps samebits
   bash scripts/same-bits.sh amd64-without-fma-avx2 \
-    qemu-x86_64-static -cpu Westmere build/release/tools/caldrina_samebits
+    "$(caldrina_qemu x86_64)" -cpu Westmere build/release/tools/caldrina_samebits
 }
 step_format() {
   # The version .clang-format is pinned to is Debian 12's alone.
