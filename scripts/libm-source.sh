@@ -19,6 +19,11 @@ caldrina_install_deps build
 top=$PWD
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/caldrina/musl-source"
 aptdir="$cache/apt"
+# Two runs at once on one machine take turns with the apt state and the
+# fetch, as with the other caches.
+mkdir -p "$cache"
+exec {lock}>"$cache.lock"
+flock "$lock"
 caldrina_source_apt "$aptdir"
 version=$(caldrina_source_version musl)
 [ -n "$version" ] || caldrina_fail "apt-get source finds no musl source"
@@ -39,6 +44,7 @@ if [ ! -f "$upstream/made" ]; then
 else
   echo "== Debian's musl $version source in $upstream, fetched $(cat "$upstream/made")"
 fi
+exec {lock}>&-
 
 # The original of a file of model/libm.
 original() {
